@@ -1,0 +1,63 @@
+# Finds the libraries, and compiles JUCE once for the plug-in formats, the tools and the tests.
+
+option(SONDREL_JUCE_SPLASH_SCREEN "Show JUCE's splash screen, as its personal licence demands" OFF)
+
+find_package(JUCE 7.0.5 CONFIG REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_package(nlohmann_json 3.11 CONFIG REQUIRED)
+find_package(simdjson CONFIG REQUIRED)
+
+# JUCE's module targets hand their sources to every target that links them. This moves the sources
+# into `out` instead, so that linking a module brings only its headers, definitions and libraries.
+function(sondrel_take_module_sources out)
+    set(taken)
+    foreach(module IN LISTS ARGN)
+        get_target_property(sources ${module} INTERFACE_SOURCES)
+        set_target_properties(${module} PROPERTIES INTERFACE_SOURCES "")
+        list(APPEND taken ${sources})
+    endforeach()
+    list(FILTER taken EXCLUDE REGEX "_(ara|lv2_libs)\\.cpp$")
+    set(${out} ${taken} PARENT_SCOPE)
+endfunction()
+
+foreach(module IN ITEMS core events data_structures graphics gui_basics gui_extra audio_basics
+        audio_processors audio_devices audio_formats audio_plugin_client dsp)
+    get_target_property(includes juce_${module} INTERFACE_INCLUDE_DIRECTORIES)
+    set_target_properties(juce_${module} PROPERTIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${includes}")
+endforeach()
+
+set(base_modules juce_core juce_events juce_data_structures juce_graphics juce_gui_basics juce_gui_extra
+    juce_audio_basics)
+sondrel_take_module_sources(base_sources ${base_modules})
+sondrel_take_module_sources(SONDREL_JUCE_PROCESSOR_SOURCES juce_audio_processors)
+
+add_library(sondrel_juce_base STATIC ${base_sources})
+target_link_libraries(sondrel_juce_base PUBLIC ${base_modules})
+target_compile_definitions(sondrel_juce_base
+    PUBLIC
+        JUCE_DISPLAY_SPLASH_SCREEN=$<BOOL:${SONDREL_JUCE_SPLASH_SCREEN}>
+        JUCE_MODAL_LOOPS_PERMITTED=1 # The tests and the host run the message loop in slices.
+        JUCE_USE_CURL=0
+        JUCE_USE_FLAC=0
+        JUCE_USE_OGGVORBIS=0
+        JUCE_VST3_CAN_REPLACE_VST2=0
+        JUCE_WEB_BROWSER=0
+    PRIVATE
+        JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1
+        JUCE_STANDALONE_APPLICATION=0)
+
+# Apart from the rest, because the development host compiles this module with hosting switched on.
+add_library(sondrel_juce STATIC ${SONDREL_JUCE_PROCESSOR_SOURCES})
+target_link_libraries(sondrel_juce PUBLIC sondrel_juce_base juce_audio_processors)
+target_compile_definitions(sondrel_juce PRIVATE JUCE_STANDALONE_APPLICATION=0)
+
+# File formats and signal processing, for the host and the benchmarks only.
+sondrel_take_module_sources(extra_sources juce_audio_formats juce_dsp)
+add_library(sondrel_juce_extras STATIC EXCLUDE_FROM_ALL ${extra_sources})
+target_link_libraries(sondrel_juce_extras PUBLIC sondrel_juce_base juce_audio_formats juce_dsp)
+
+# Debian's JUCE leaves out the picture libraries that JUCE otherwise bundles.
+if(NOT EXISTS "${JUCE_MODULES_DIR}/juce_graphics/image_formats/pnglib/png.c")
+    find_package(PNG REQUIRED)
+    find_package(JPEG REQUIRED)
+    target_link_libraries(sondrel_juce_base PRIVATE PNG::PNG JPEG::JPEG)
+endif()
