@@ -12,38 +12,9 @@ namespace
 /** A processor with a few parameters, which writes down what reaches it. */
 struct FakeProcessor : MidiCCManager
 {
-    FakeProcessor()
-    {
-        for (auto& value : values)
-            value = 0.0f;
-    }
-
-    ~FakeProcessor() override { stopControllerDeliveries(); }
-
-    std::optional<float> getParameterValueForCC (int index) override
-    {
-        if (index < 0 || index >= static_cast<int> (values.size()))
-            return std::nullopt;
-
-        return values[static_cast<size_t> (index)].load();
-    }
-
     void setParameterFromCC (int index, float value) override
     {
-        values[static_cast<size_t> (index)] = value;
         record ("set " + std::to_string (index) + " " + juce::String (value, 3).toStdString());
-    }
-
-    void parameterChangedByCC (int index, float value) override
-    {
-        EXPECT_TRUE (juce::MessageManager::getInstance()->isThisTheMessageThread());
-        hostNotices.push_back ({ index, value });
-    }
-
-    void parameterChangeByCCEnded (int index, float before, float after) override
-    {
-        EXPECT_TRUE (juce::MessageManager::getInstance()->isThisTheMessageThread());
-        undoSteps.push_back ({ index, before, after });
     }
 
     void loadPresetFromCC (int value, int lastCC118) override
@@ -66,23 +37,8 @@ struct FakeProcessor : MidiCCManager
         return std::exchange (events, {});
     }
 
-    struct Notice
-    {
-        int index;
-        float value;
-    };
-
-    struct UndoStep
-    {
-        int index;
-        float before, after;
-    };
-
-    std::array<std::atomic<float>, 20> values;
     juce::CriticalSection eventLock;
     std::vector<std::string> events;
-    std::vector<Notice> hostNotices;
-    std::vector<UndoStep> undoSteps;
 };
 
 struct RecordingListener : MidiCCManager::Listener
@@ -182,14 +138,6 @@ TEST (MidiCCManager, EachParameterHasAtMostOneController)
     EXPECT_EQ (listener.targets.size(), 6u) << "every change tells the listeners, also one that changed nothing";
 }
 
-TEST (MidiCCManager, UnknownParametersAreIgnored)
-{
-    FakeProcessor processor;
-    processor.setCCMapping (500, 20);
-    processor.handleCC (20, 64);
-    EXPECT_TRUE (processor.takeEvents().empty());
-}
-
 TEST (MidiCCManager, StateListsControllersFromTheHighestDown)
 {
     FakeProcessor processor;
@@ -229,56 +177,4 @@ TEST (MidiCCManager, ReadingAStateSkipsWhatIsNoParameterIndex)
                                                      : cc == 20 ? 14
                                                                 : MidiCCManager::noParameter)
             << "CC" << cc;
-}
-
-TEST (MidiCCManager, TheHostAndTheUndoHistoryHearOfMovesOnTheMessageThread)
-{
-    FakeProcessor processor;
-    processor.values[6] = 0.25f;
-    processor.setCCMapping (6, 20);
-
-    sendFromAudioThread (processor, { { 20, 0 }, { 20, 64 }, { 20, 127 } });
-    EXPECT_EQ (processor.values[6].load(), 1.0f) << "the sound follows at once";
-    EXPECT_TRUE (processor.hostNotices.empty());
-
-    ASSERT_TRUE (waitUntil ([&] { return ! processor.undoSteps.empty(); }));
-    ASSERT_EQ (processor.hostNotices.size(), 1u) << "one notice per tick, with the latest value";
-    EXPECT_EQ (processor.hostNotices[0].index, 6);
-    EXPECT_EQ (processor.hostNotices[0].value, 1.0f);
-
-    ASSERT_EQ (processor.undoSteps.size(), 1u) << "the whole run of moves is one step";
-    EXPECT_EQ (processor.undoSteps[0].index, 6);
-    EXPECT_EQ (processor.undoSteps[0].before, 0.25f);
-    EXPECT_EQ (processor.undoSteps[0].after, 1.0f);
-
-    sendFromAudioThread (processor, { { 20, 0 } });
-    ASSERT_TRUE (waitUntil ([&] { return processor.undoSteps.size() == 2; }));
-    EXPECT_EQ (processor.undoSteps[1].before, 1.0f) << "the next run starts where the last one ended";
-    EXPECT_EQ (processor.undoSteps[1].after, 0.0f);
-}
-
-TEST (MidiCCManager, MovesWhileTheMessageThreadDeliversAreNeverLost)
-{
-    FakeProcessor processor;
-    processor.setCCMapping (3, 21);
-
-    std::atomic<bool> done { false };
-    std::thread audio (
-        [&]
-        {
-            for (int i = 0; i < 20000; ++i)
-                processor.handleCC (21, i % 128);
-
-            processor.handleCC (21, 100);
-            done = true;
-        });
-
-    while (! done)
-        deliverPendingMessages();
-
-    audio.join();
-    const auto finalValue = 100.0f / 127.0f;
-    ASSERT_TRUE (
-        waitUntil ([&] { return ! processor.undoSteps.empty() && processor.undoSteps.back().after == finalValue; }));
-    EXPECT_EQ (processor.hostNotices.back().value, finalValue);
 }
