@@ -1,0 +1,77 @@
+#include "core/util/FileReplacer.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace
+{
+std::filesystem::path pathOf (const juce::File& file)
+{
+    const auto* utf8 = file.getFullPathName().toRawUTF8();
+    return std::filesystem::path (std::u8string (reinterpret_cast<const char8_t*> (utf8)));
+}
+
+/** Writes the content, flushed to the disk, and reads it back to compare. */
+bool writeAndCheck (const juce::File& temporary, const void* data, size_t size)
+{
+    {
+        juce::FileOutputStream out (temporary);
+
+        if (! out.openedOk() || ! out.setPosition (0) || out.truncate().failed())
+            return false;
+
+        if (size > 0 && ! out.write (data, size))
+            return false;
+
+        out.flush();
+
+        if (out.getStatus().failed())
+            return false;
+    }
+
+    juce::MemoryBlock readBack;
+
+    if (! temporary.loadFileAsData (readBack) || readBack.getSize() != size)
+        return false;
+
+    return size == 0 || std::memcmp (readBack.getData(), data, size) == 0;
+}
+
+bool replace (const juce::File& file, const void* data, size_t size)
+{
+    if (file == juce::File() || file.isDirectory() || file.getParentDirectory().createDirectory().failed())
+        return false;
+
+    // Next to the file, so that the final step is a rename within one volume: the old file stays whole until
+    // the new one replaces it in one step (std::filesystem::rename replaces an existing file on every system).
+    const auto temporary =
+        file.getSiblingFile ("." + file.getFileName() + "."
+                             + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()) + ".tmp");
+
+    auto replaced = writeAndCheck (temporary, data, size);
+
+    if (replaced)
+    {
+        std::error_code error;
+        std::filesystem::rename (pathOf (temporary), pathOf (file), error);
+        replaced = ! error;
+    }
+
+    if (! replaced)
+        temporary.deleteFile();
+
+    return replaced;
+}
+} // namespace
+
+bool replaceFileSafely (const juce::File& file, std::string_view content)
+{
+    return replace (file, content.data(), content.size());
+}
+
+bool replaceFileSafely (const juce::File& file, const juce::MemoryBlock& content)
+{
+    return replace (file, content.getData(), content.getSize());
+}
