@@ -116,7 +116,7 @@ void StereoOversamplingFilter<factor>::runSections (StereoDouble (&signal)[count
 
     [&]<std::size_t... k> (std::index_sequence<k...>)
     {
-        (runSection < Design, k, count, sparseInput && k == 0 > (state.data() + 4 * k, signal), ...);
+        (runSection<Design, k, count, (sparseInput && k == 0)> (state.data() + 4 * k, signal), ...);
     }
     (std::make_index_sequence<numSections>());
 }
