@@ -46,8 +46,3 @@ juce::String KorParamStereoMod::getText (float normalised, int) const
         default: return "Mono";
     }
 }
-
-float KorParamStereoMod::getValueForText (const juce::String& text) const
-{
-    return KorParam::getValueForText (text);
-}

@@ -26,7 +26,6 @@ public:
     void applyValue (float normalised) override;
     /** "Mono", "Stereo (linked)", "Stereo (unlinked)" of the given value. */
     juce::String getText (float normalised, int maxLength) const override;
-    float getValueForText (const juce::String& text) const override;
 
     StereoMode mode() const noexcept;
     KorParam* getLeftAmount() const noexcept { return leftAmount; }
