@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/processor/MidiEventMessenger.h"
+#include "core/processor/SynthAccess.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+class FilterVoice;
+
+/** The block driver of the effect. It plays no notes: it holds the lock under which each audio block
+    renders, splits the block at MIDI events for its one permanent voice, and routes every message to
+    the note tracker, the controller manager and the editor's MIDI listeners.
+*/
+class FilterSynth : public juce::Synthesiser, public SynthMessenger, public MidiEventMessenger
+{
+public:
+    FilterSynth (MidiCCManager& controllerManager, Params& params);
+    ~FilterSynth() override;
+
+    MidiNoteTracker& getNoteTracker() noexcept { return tracker; }
+    int getLastPitchWheelValue() const noexcept { return lastPitchWheel; }
+
+    //==============================================================================
+    void noteOn (int channel, int note, float velocity) override;
+    void noteOff (int channel, int note, float velocity, bool allowTailOff) override;
+    void allNotesOff (int channel, bool allowTailOff) override;
+    void handlePitchWheel (int channel, int value) override;
+    void handleController (int channel, int controller, int value) override;
+    void handleAftertouch (int channel, int note, int value) override;
+    void handleChannelPressure (int channel, int value) override;
+    void handleSustainPedal (int channel, bool isDown) override;
+
+    // SynthMessenger
+    void filterTypeChanged (int slot) override;
+    void pitchDetectorRangeChanged() override;
+    void clearTails() override;
+
+protected:
+    void handleMidiEvent (const juce::MidiMessage&) override;
+
+private:
+    bool channelMatches (int channel) const noexcept;
+
+    template <typename Function>
+    void forEachFilterVoice (Function&& function);
+
+    MidiCCManager& controllers;
+    Params& params;
+    MidiNoteTracker tracker;
+    int lastPitchWheel = 8192;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FilterSynth)
+};
