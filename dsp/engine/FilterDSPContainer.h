@@ -96,9 +96,13 @@ public:
     Swap getSwapState() const noexcept { return swap; }
     bool isChangingFilter() const noexcept { return swap != Swap::idle; }
     Power getPowerState() const noexcept { return power; }
-    int getEffectiveFactor() const noexcept { return current.effectiveFactor; }
-    int getGlobalFactor() const noexcept { return current.globalFactor; }
+    int getEffectiveFactor() const noexcept { return current.oversampling.effectiveFactor; }
+    int getGlobalFactor() const noexcept { return current.oversampling.globalFactor; }
     double getPassGain() const noexcept { return passGain; }
+    double getSwapFade() const noexcept { return fade; }
+
+    /** What the filters of a channel read now (0 left, 1 right). */
+    const ChannelValues& getChannelValues (int channel) const noexcept { return channels[(size_t) channel]; }
 
     /** What a filter reads of its channel. The filters hold pointers to these fields. */
     struct ChannelValues

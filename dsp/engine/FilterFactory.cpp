@@ -44,7 +44,6 @@ FilterDSPContainer::FilterPair FilterDSPContainer::createFilters (const BuildReq
     {
         default: makeBlankPair (pair, left, right); break;
     }
-    juce::ignoreUnused (makeCommonPair<BlankFilter>);
 
     if (usesPool)
     {
