@@ -1,14 +1,15 @@
 #include "core/processor/FilterSynth.h"
 
 #include "core/processor/FilterVoice.h"
+#include "dsp/blocks/Tables.h"
 
 FilterSynth::FilterSynth (MidiCCManager& controllerManager, Params& p)
     : MidiEventMessenger (getLock()), controllers (controllerManager), params (p)
 {
-    publishNoteTracker (params, tracker);
+    params.noteTracker = &tracker;
     tracker.reset();
-    setTrackerMode (tracker, 1);
-    setTrackerReferenceNote (tracker, 60);
+    tracker.setMode (MidiNoteTracker::RetriggerMode::legato);
+    tracker.setReferenceNote (60);
     lastPitchWheel = 8192;
 }
 
@@ -26,12 +27,6 @@ void FilterSynth::forEachFilterVoice (Function&& function)
     for (auto* voice : voices)
         if (auto* filterVoice = dynamic_cast<FilterVoice*> (voice))
             function (*filterVoice);
-}
-
-bool FilterSynth::channelMatches (int channel) const noexcept
-{
-    const auto trackerChannel = trackedChannel (tracker);
-    return trackerChannel == -1 || trackerChannel == channel;
 }
 
 //==============================================================================
@@ -63,10 +58,11 @@ void FilterSynth::allNotesOff (int channel, bool allowTailOff)
     if (! channelMatches (channel))
         return;
 
-    if (! allowTailOff)
-        tracker.reset();
+    // With tails allowed the sounding note is released too, so that envelopes come to an end.
+    if (allowTailOff)
+        tracker.allNotesOff();
     else
-        releaseAllNotes (tracker);
+        tracker.reset();
 }
 
 void FilterSynth::handlePitchWheel (int channel, int value)
@@ -75,16 +71,17 @@ void FilterSynth::handlePitchWheel (int channel, int value)
     if (! channelMatches (channel))
         return;
 
-    setTrackerPitchWheel (tracker, value);
-    for (auto* listener : trackerListeners (tracker))
+    const auto bend = std::clamp ((value - 8192) * tracker.getBendRange() / 8192.0, -10.0, 10.0);
+    tracker.setPitchWheel (value, exp2Table (bend));
+    for (auto* listener : tracker.getListeners())
         listener->pitchWheelMoved (value);
 }
 
 void FilterSynth::handleController (int channel, int controller, int value)
 {
-    if (controller == 1 && channelMatches (channel) && ! trackerListeners (tracker).empty())
+    if (controller == 1 && channelMatches (channel) && ! tracker.getListeners().empty())
     {
-        for (auto* listener : trackerListeners (tracker))
+        for (auto* listener : tracker.getListeners())
             listener->modWheelMoved (value);
         controllers.handleCC (1, value);
     }
@@ -112,9 +109,13 @@ void FilterSynth::handleAftertouch (int channel, int note, int value)
     if (! channelMatches (channel))
         return;
 
-    if (setTrackerAftertouch (tracker, note, value))
-        for (auto* listener : trackerListeners (tracker))
-            listener->aftertouchChanged (0, value);
+    const auto& voice = tracker.getVoice();
+    if (voice.note != note || voice.gate != 1.0)
+        return;
+
+    tracker.handleAftertouch (note, value);
+    for (auto* listener : tracker.getListeners())
+        listener->aftertouchChanged (0, value);
 }
 
 void FilterSynth::handleChannelPressure (int channel, int value)
@@ -122,19 +123,17 @@ void FilterSynth::handleChannelPressure (int channel, int value)
     if (! channelMatches (channel))
         return;
 
-    for (auto* listener : trackerListeners (tracker))
+    for (auto* listener : tracker.getListeners())
         listener->channelPressureChanged (value);
 }
 
 void FilterSynth::handleSustainPedal (int channel, bool isDown)
 {
-    if (! channelMatches (channel) || isDown == trackerSustain (tracker))
+    if (! channelMatches (channel) || isDown == tracker.isSustainPedalDown())
         return;
 
-    setTrackerSustain (tracker, isDown);
-    if (! isDown)
-        replaySustainedNoteOffs (tracker);
-    clearSustainedNotes (tracker);
+    // Lifting the pedal releases the keys let go while it was down, in the order they were let go.
+    tracker.setSustainPedal (isDown);
 }
 
 //==============================================================================

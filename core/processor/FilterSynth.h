@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/midi/MidiCCManager.h"
+#include "core/midi/MidiNoteTracker.h"
+#include "core/params/Params.h"
+#include "core/params/SynthMessenger.h"
 #include "core/processor/MidiEventMessenger.h"
-#include "core/processor/SynthAccess.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -39,7 +42,7 @@ protected:
     void handleMidiEvent (const juce::MidiMessage&) override;
 
 private:
-    bool channelMatches (int channel) const noexcept;
+    bool channelMatches (int channel) const noexcept { return tracker.matchesChannel (channel); }
 
     template <typename Function>
     void forEachFilterVoice (Function&& function);

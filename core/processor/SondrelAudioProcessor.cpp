@@ -48,7 +48,10 @@ SondrelAudioProcessor::SondrelAudioProcessor()
     applyPreferences();
 }
 
-SondrelAudioProcessor::~SondrelAudioProcessor() = default;
+SondrelAudioProcessor::~SondrelAudioProcessor()
+{
+    stopControllerDeliveries();
+}
 
 //==============================================================================
 void SondrelAudioProcessor::applyPreferences()
@@ -193,17 +196,40 @@ const juce::String SondrelAudioProcessor::getProgramName (int)
 }
 
 //==============================================================================
+KorParam* SondrelAudioProcessor::parameterAt (int hostIndex) const noexcept
+{
+    const auto& parameters = params.inHostOrder();
+    return hostIndex >= 0 && hostIndex < (int) parameters.size() ? parameters[(size_t) hostIndex] : nullptr;
+}
+
+std::optional<float> SondrelAudioProcessor::getParameterValueForCC (int parameterIndex)
+{
+    if (auto* parameter = parameterAt (parameterIndex))
+        return parameter->getValue();
+    return std::nullopt;
+}
+
 void SondrelAudioProcessor::setParameterFromCC (int parameterIndex, float normalisedValue)
 {
-    const auto& parameters = getParameters();
-    if (parameterIndex < 0 || parameterIndex >= parameters.size())
+    if (auto* parameter = parameterAt (parameterIndex))
+        parameter->setValue (normalisedValue);
+}
+
+void SondrelAudioProcessor::parameterChangedByCC (int parameterIndex, float normalisedValue)
+{
+    if (auto* parameter = parameterAt (parameterIndex))
+        parameter->sendValueChangedMessageToListeners (normalisedValue);
+}
+
+void SondrelAudioProcessor::parameterChangeByCCEnded (int parameterIndex, float before, float after)
+{
+    auto* parameter = parameterAt (parameterIndex);
+    if (parameter == nullptr || before == after || parameter == params.global.panic)
         return;
 
-    auto* parameter = parameters.getUnchecked (parameterIndex);
-    parameter->beginChangeGesture();
-    parameter->setValue (normalisedValue);
-    parameter->sendValueChangedMessageToListeners (normalisedValue);
-    parameter->endChangeGesture();
+    // The change has happened; the action's first perform does nothing.
+    undoManager.beginNewTransaction (KorParamUndo::transactionName);
+    undoManager.perform (new KorParamUndoAction (parameter, before, after));
 }
 
 void SondrelAudioProcessor::loadPresetFromCC (int value, int)
@@ -228,8 +254,9 @@ void SondrelAudioProcessor::tuningChanged()
 
 void SondrelAudioProcessor::handTuningToTracker()
 {
+    const auto ratios = getRatios();
     const juce::ScopedLock sl (synth.getLock());
-    synth.getNoteTracker().setFrequencyTable (getRootFrequency(), getNoteRatios());
+    synth.getNoteTracker().setFrequencyTable (getRootFrequency(), &ratios);
 }
 
 //==============================================================================

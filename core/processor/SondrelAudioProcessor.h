@@ -58,13 +58,18 @@ public:
     std::unique_ptr<KorPreset> capturePreset (const std::string& name) override;
     void applyPreset (const KorPreset& preset, bool fromState) override;
 
+    std::optional<float> getParameterValueForCC (int parameterIndex) override;
     void setParameterFromCC (int parameterIndex, float normalisedValue) override;
+    void parameterChangedByCC (int parameterIndex, float normalisedValue) override;
+    void parameterChangeByCCEnded (int parameterIndex, float before, float after) override;
     void loadPresetFromCC (int value, int lastCC118Value) override;
     void loadPresetFromNote (int note) override;
     void allSoundOff() override;
 
+protected:
     void tuningChanged() override;
 
+public:
     /** Copies the instance preferences into the engine and the parameters. */
     void applyPreferences();
 
@@ -75,7 +80,12 @@ public:
     PluginPreferences& getPreferences() noexcept { return preferences; }
     PresetBrowserState& getBrowserState() noexcept { return browserState; }
 
+    /** Both sets of bases name these; the processor's own are meant. */
+    using juce::AudioProcessor::addListener;
+    using juce::AudioProcessor::removeListener;
+
 private:
+    KorParam* parameterAt (int hostIndex) const noexcept;
     void readTransport();
     void handTuningToTracker();
 
