@@ -1,0 +1,55 @@
+#include "dsp/blocks/delay/DelayLine.h"
+
+#include "dsp/blocks/delay/DelayMemoryPool.h"
+#include "dsp/blocks/delay/LagrangeTaps.h"
+
+DelayLine::DelayLine()
+{
+    seat();
+}
+
+void DelayLine::setLength (int samples)
+{
+    if (samples + guardSamples == requestedLength)
+        return;
+
+    requestedLength = samples + guardSamples;
+    seat();
+}
+
+bool DelayLine::seat()
+{
+    position = 0;
+    wrapped = false;
+
+    if (pool != nullptr && requestedLength > spareLength)
+    {
+        if (auto* memory = pool->claim (static_cast<std::size_t> (requestedLength)))
+        {
+            buffer = memory;
+            length = requestedLength;
+            maximumDelay = length - guardSamples;
+            return true;
+        }
+    }
+
+    buffer = spare.data();
+    length = spareLength;
+    maximumDelay = spareLength - guardSamples;
+    return requestedLength <= spareLength;
+}
+
+double DelayLine::read (double delay) const noexcept
+{
+    const LagrangeTaps taps { position, length, maximumDelay, delay };
+    if (wrapped)
+        return taps.sum (buffer);
+
+    // Before the first wrap, only the taps behind the write position hold this line's own samples.
+    auto result = 0.0;
+    for (int k = 0; k < 4; ++k)
+        if (taps.position[k] < position)
+            result += taps.weight[k] * buffer[taps.position[k]];
+
+    return result;
+}

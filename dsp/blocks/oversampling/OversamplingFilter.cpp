@@ -1,0 +1,255 @@
+#include "dsp/blocks/oversampling/OversamplingFilter.h"
+
+#include "dsp/blocks/oversampling/OversamplingDesigns.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+template <int factor, typename State>
+double runDirectFormOne (double x, State& state) noexcept
+{
+    using Design = OversamplingDesign<factor>;
+    auto signal = x * Design::gain;
+
+    for (std::size_t k = 0; k < Design::sections.size(); ++k)
+    {
+        const auto& c = Design::sections[k];
+        auto& s = state[k];
+        const auto y = signal + c.b1 * s.x1 + c.b2 * s.x2 - c.a1 * s.y1 - c.a2 * s.y2;
+        s.x2 = s.x1;
+        s.x1 = signal;
+        s.y2 = s.y1;
+        s.y1 = y;
+        signal = y;
+    }
+
+    return signal;
+}
+
+/** Below this, what is left in a silent cascade is far beneath anything audible (about -400 dB). */
+constexpr double restingThreshold = 1.0e-20;
+
+/** How many silent base-rate samples pass between two looks at whether a cascade can rest. */
+constexpr int silentRunsPerCheck = 16;
+} // namespace
+
+double OversamplingFilter::process2x (double x) noexcept
+{
+    return runDirectFormOne<2> (x, state);
+}
+
+double OversamplingFilter::process4x (double x) noexcept
+{
+    return runDirectFormOne<4> (x, state);
+}
+
+double OversamplingFilter::process8x (double x) noexcept
+{
+    return runDirectFormOne<8> (x, state8x);
+}
+
+void OversamplingFilter::reset() noexcept
+{
+    state.fill ({});
+}
+
+void OversamplingFilter::reset8x() noexcept
+{
+    state8x.fill ({});
+}
+
+//==============================================================================
+template <int factor>
+template <bool sparseInput>
+void StereoOversamplingFilter<factor>::runSections (double* left, double* right, int numSamples) noexcept
+{
+    using Design = OversamplingDesign<factor>;
+
+    alignas (16) StereoDouble signal[factor];
+    const auto gain = StereoDouble::both (Design::gain);
+    for (int j = 0; j < numSamples; ++j)
+        signal[j] = StereoDouble::of (left[j], right[j]) * gain;
+
+    for (int k = 0; k < numSections; ++k)
+    {
+        const auto& c = Design::sections[static_cast<std::size_t> (k)];
+        const auto b1 = StereoDouble::both (c.b1), b2 = StereoDouble::both (c.b2);
+        const auto a1 = StereoDouble::both (c.a1), a2 = StereoDouble::both (c.a2);
+        auto* z = state.data() + 4 * k;
+        auto z1 = StereoDouble::load (z);
+        auto z2 = StereoDouble::load (z + 2);
+
+        int j = 0;
+        if constexpr (sparseInput)
+        {
+            // The first section of an interpolator sees one sample and then zeros.
+            if (k == 0)
+            {
+                const auto x = signal[0];
+                const auto y = x + z1;
+                z1 = b1 * x - a1 * y + z2;
+                z2 = b2 * x - a2 * y;
+                signal[0] = y;
+
+                for (j = 1; j < numSamples; ++j)
+                {
+                    const auto y0 = z1;
+                    z1 = z2 - a1 * y0;
+                    z2 = StereoDouble::zero() - a2 * y0;
+                    signal[j] = y0;
+                }
+            }
+        }
+
+        for (; j < numSamples; ++j)
+        {
+            const auto x = signal[j];
+            const auto y = x + z1;
+            z1 = b1 * x - a1 * y + z2;
+            z2 = b2 * x - a2 * y;
+            signal[j] = y;
+        }
+
+        z1.store (z);
+        z2.store (z + 2);
+    }
+
+    for (int j = 0; j < numSamples; ++j)
+    {
+        left[j] = signal[j].left();
+        right[j] = signal[j].right();
+    }
+}
+
+template <int factor>
+void StereoOversamplingFilter<factor>::noteSilentInput() noexcept
+{
+    if (++silentRuns < silentRunsPerCheck)
+        return;
+
+    silentRuns = 0;
+    const auto largest =
+        *std::max_element (state.begin(), state.end(), [] (double a, double b) { return std::abs (a) < std::abs (b); });
+    if (std::abs (largest) < restingThreshold)
+    {
+        state.fill (0.0);
+        resting = true;
+    }
+}
+
+template <int factor>
+void StereoOversamplingFilter<factor>::upsample (double left, double right, double* leftOut, double* rightOut) noexcept
+{
+    const auto silent = left == 0.0 && right == 0.0;
+    if (silent && resting)
+    {
+        std::fill_n (leftOut, factor, 0.0);
+        std::fill_n (rightOut, factor, 0.0);
+        return;
+    }
+
+    resting = false;
+    std::fill_n (leftOut, factor, 0.0);
+    std::fill_n (rightOut, factor, 0.0);
+    leftOut[0] = factor * left;
+    rightOut[0] = factor * right;
+    runSections<true> (leftOut, rightOut, factor);
+
+    if (silent)
+        noteSilentInput();
+    else
+        silentRuns = 0;
+}
+
+template <int factor>
+StereoSample StereoOversamplingFilter<factor>::downsample (const double* left, const double* right) noexcept
+{
+    auto silent = true;
+    for (int j = 0; j < factor; ++j)
+        silent = silent && left[j] == 0.0 && right[j] == 0.0;
+
+    if (silent && resting)
+        return {};
+
+    resting = false;
+    double l[factor], r[factor];
+    std::copy_n (left, factor, l);
+    std::copy_n (right, factor, r);
+    runSections<false> (l, r, factor);
+
+    if (silent)
+        noteSilentInput();
+    else
+        silentRuns = 0;
+
+    return { l[0], r[0] };
+}
+
+template <int factor>
+void StereoOversamplingFilter<factor>::process (double* left, double* right, int numSamples) noexcept
+{
+    resting = false;
+    silentRuns = 0;
+
+    for (int start = 0; start < numSamples; start += factor)
+        runSections<false> (left + start, right + start, std::min (factor, numSamples - start));
+}
+
+template <int factor>
+void StereoOversamplingFilter<factor>::reset() noexcept
+{
+    state.fill (0.0);
+    resting = true;
+    silentRuns = 0;
+}
+
+template class StereoOversamplingFilter<2>;
+template class StereoOversamplingFilter<4>;
+template class StereoOversamplingFilter<8>;
+
+//==============================================================================
+void StereoOversampler::upsample (int factor, double left, double right, double* leftOut, double* rightOut) noexcept
+{
+    switch (factor)
+    {
+        case 2: twice.upsample (left, right, leftOut, rightOut); break;
+        case 4: fourTimes.upsample (left, right, leftOut, rightOut); break;
+        case 8: eightTimes.upsample (left, right, leftOut, rightOut); break;
+        default:
+            leftOut[0] = left;
+            rightOut[0] = right;
+            break;
+    }
+}
+
+StereoSample StereoOversampler::downsample (int factor, const double* left, const double* right) noexcept
+{
+    switch (factor)
+    {
+        case 2: return twice.downsample (left, right);
+        case 4: return fourTimes.downsample (left, right);
+        case 8: return eightTimes.downsample (left, right);
+        default: return { left[0], right[0] };
+    }
+}
+
+void StereoOversampler::reset() noexcept
+{
+    twice.reset();
+    fourTimes.reset();
+    eightTimes.reset();
+}
+
+bool StereoOversampler::isResting (int factor) const noexcept
+{
+    switch (factor)
+    {
+        case 2: return twice.isResting();
+        case 4: return fourTimes.isResting();
+        case 8: return eightTimes.isResting();
+        default: return true;
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+
+/** One channel of the anti-aliasing cascades, in direct form I, one sub-sample at a time.
+    The 2 and 4 times designs share one state of 16 sections, the 8 times design has its own of 10. */
+class OversamplingFilter
+{
+public:
+    double process2x (double x) noexcept;
+    double process4x (double x) noexcept;
+    double process8x (double x) noexcept;
+
+    /** Clears the state of the 2 and 4 times designs. */
+    void reset() noexcept;
+    /** Clears the state of the 8 times design. */
+    void reset8x() noexcept;
+
+private:
+    struct SectionState
+    {
+        double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    };
+
+    std::array<SectionState, 16> state;
+    std::array<SectionState, 10> state8x;
+};
+
+/** A left and a right sample. */
+struct StereoSample
+{
+    double left = 0.0;
+    double right = 0.0;
+};
+
+/** Both channels of one anti-aliasing cascade of `factor` 2, 4 or 8, run together, section by section over the
+    sub-samples of a base-rate sample.
+
+    The transfer function is that of `OversamplingFilter` (the same output to rounding); the state is kept in
+    transposed form. A cascade that has been fed silence long enough for its state to die away rests: it then
+    costs next to nothing until a non-zero sample arrives. */
+template <int factor>
+class StereoOversamplingFilter
+{
+public:
+    static_assert (factor == 2 || factor == 4 || factor == 8);
+
+    /** Interpolation: feeds factor * (left, right) and then factor - 1 zeros, and writes the factor outputs of
+        each channel to leftOut[0 .. factor) and rightOut[0 .. factor). */
+    void upsample (double left, double right, double* leftOut, double* rightOut) noexcept;
+
+    /** Decimation: feeds the factor sub-samples of each channel in order and returns the output produced when
+        the first went in; the later ones only advance the cascade. */
+    StereoSample downsample (const double* left, const double* right) noexcept;
+
+    /** Runs numSamples sub-samples of each channel through the cascade, in place. */
+    void process (double* left, double* right, int numSamples) noexcept;
+
+    void reset() noexcept;
+
+    bool isResting() const noexcept { return resting; }
+
+private:
+    static constexpr int numSections = factor == 8 ? 10 : 16;
+
+    template <bool sparseInput>
+    void runSections (double* left, double* right, int numSamples) noexcept;
+    void noteSilentInput() noexcept;
+
+    alignas (16) std::array<double, 4 * numSections> state {}; // per section: z1 left, z1 right, z2 left, z2 right
+    bool resting = true;
+    int silentRuns = 0;
+};
+
+/** The three cascades of one path of the voice (say, the input on its way up), of which the oversampling factor
+    in use picks one. The others keep their state, as the voice leaves them alone when the factor changes. */
+class StereoOversampler
+{
+public:
+    /** As `StereoOversamplingFilter::upsample`; a factor of 1 passes the sample through. */
+    void upsample (int factor, double left, double right, double* leftOut, double* rightOut) noexcept;
+
+    /** As `StereoOversamplingFilter::downsample`; a factor of 1 passes the first sub-sample through. */
+    StereoSample downsample (int factor, const double* left, const double* right) noexcept;
+
+    /** Clears all three cascades. */
+    void reset() noexcept;
+
+    bool isResting (int factor) const noexcept;
+
+private:
+    StereoOversamplingFilter<2> twice;
+    StereoOversamplingFilter<4> fourTimes;
+    StereoOversamplingFilter<8> eightTimes;
+};

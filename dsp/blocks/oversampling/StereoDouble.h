@@ -1,0 +1,120 @@
+#pragma once
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define SONDREL_STEREO_SSE2 1
+#else
+#define SONDREL_STEREO_SSE2 0
+#endif
+
+/** A left and a right double in one register where the processor has one (SSE2 on every x86-64), so that
+    both channels of a filter run in the same instructions. */
+struct StereoDouble
+{
+#if SONDREL_STEREO_SSE2
+    __m128d v;
+
+    static StereoDouble load (const double* leftThenRight) noexcept
+    {
+        return { _mm_load_pd (leftThenRight) };
+    }
+    static StereoDouble of (double left, double right) noexcept
+    {
+        return { _mm_set_pd (right, left) };
+    }
+    static StereoDouble both (double x) noexcept
+    {
+        return { _mm_set1_pd (x) };
+    }
+    static StereoDouble zero() noexcept
+    {
+        return { _mm_setzero_pd() };
+    }
+
+    void store (double* leftThenRight) const noexcept
+    {
+        _mm_store_pd (leftThenRight, v);
+    }
+    double left() const noexcept
+    {
+        return _mm_cvtsd_f64 (v);
+    }
+    double right() const noexcept
+    {
+        return _mm_cvtsd_f64 (_mm_unpackhi_pd (v, v));
+    }
+
+    friend StereoDouble operator+ (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { _mm_add_pd (a.v, b.v) };
+    }
+    friend StereoDouble operator- (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { _mm_sub_pd (a.v, b.v) };
+    }
+    friend StereoDouble operator* (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { _mm_mul_pd (a.v, b.v) };
+    }
+
+    /** max (|left|, |right|) as one double. */
+    double largestMagnitude() const noexcept
+    {
+        const auto magnitude = _mm_andnot_pd (_mm_set1_pd (-0.0), v);
+        return _mm_cvtsd_f64 (_mm_max_sd (magnitude, _mm_unpackhi_pd (magnitude, magnitude)));
+    }
+#else
+    double l, r;
+
+    static StereoDouble load (const double* leftThenRight) noexcept
+    {
+        return { leftThenRight[0], leftThenRight[1] };
+    }
+    static StereoDouble of (double left, double right) noexcept
+    {
+        return { left, right };
+    }
+    static StereoDouble both (double x) noexcept
+    {
+        return { x, x };
+    }
+    static StereoDouble zero() noexcept
+    {
+        return { 0.0, 0.0 };
+    }
+
+    void store (double* leftThenRight) const noexcept
+    {
+        leftThenRight[0] = l;
+        leftThenRight[1] = r;
+    }
+    double left() const noexcept
+    {
+        return l;
+    }
+    double right() const noexcept
+    {
+        return r;
+    }
+
+    friend StereoDouble operator+ (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { a.l + b.l, a.r + b.r };
+    }
+    friend StereoDouble operator- (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { a.l - b.l, a.r - b.r };
+    }
+    friend StereoDouble operator* (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { a.l * b.l, a.r * b.r };
+    }
+
+    double largestMagnitude() const noexcept
+    {
+        const auto a = l < 0.0 ? -l : l;
+        const auto b = r < 0.0 ? -r : r;
+        return a > b ? a : b;
+    }
+#endif
+};

@@ -1,0 +1,6 @@
+#include "dsp/catalogue/FilterIcons.h"
+
+FilterIcon filterIconForType (int) noexcept
+{
+    return {};
+}
