@@ -4,7 +4,7 @@
 #include "dsp/blocks/Tables.h"
 
 FilterSynth::FilterSynth (MidiCCManager& controllerManager, Params& p)
-    : MidiEventMessenger (getLock()), controllers (controllerManager), params (p)
+    : MidiEventMessenger (lock), controllers (controllerManager), params (p)
 {
     params.noteTracker = &tracker;
     tracker.reset();

@@ -20,6 +20,9 @@ public:
     FilterSynth (MidiCCManager& controllerManager, Params& params);
     ~FilterSynth() override;
 
+    /** The synthesiser's lock: held for every block, by preparation, by tuning changes and by `clearTails`. */
+    const juce::CriticalSection& getLock() const noexcept { return lock; }
+
     MidiNoteTracker& getNoteTracker() noexcept { return tracker; }
     int getLastPitchWheelValue() const noexcept { return lastPitchWheel; }
 

@@ -22,7 +22,7 @@ public:
         virtual void midiMessageReceived (const juce::MidiMessage&) = 0;
     };
 
-    explicit MidiEventMessenger (const juce::CriticalSection& dispatchLock) : lock (dispatchLock)
+    explicit MidiEventMessenger (const juce::CriticalSection& lockOfDispatch) : dispatchLock (lockOfDispatch)
     {
         listeners.reserve (16);
     }
@@ -30,13 +30,13 @@ public:
 
     void addListener (Listener* listener)
     {
-        const juce::ScopedLock sl (lock);
+        const juce::ScopedLock sl (dispatchLock);
         listeners.insert (listener);
     }
 
     void removeListener (Listener* listener)
     {
-        const juce::ScopedLock sl (lock);
+        const juce::ScopedLock sl (dispatchLock);
         listeners.erase (listener);
     }
 
@@ -49,6 +49,6 @@ protected:
     }
 
 private:
-    const juce::CriticalSection& lock;
+    const juce::CriticalSection& dispatchLock;
     std::unordered_set<Listener*> listeners;
 };

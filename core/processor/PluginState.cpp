@@ -19,11 +19,6 @@ float acceptedValue (float stored, float fallback) noexcept
 {
     return std::isfinite (stored) ? std::clamp (stored, 0.0f, 1.0f) : fallback;
 }
-
-bool isEmptyJson (const json& value)
-{
-    return value.is_null() || ((value.is_object() || value.is_array()) && value.empty());
-}
 } // namespace
 
 //==============================================================================
@@ -82,9 +77,8 @@ void SondrelAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
     MidiCCManager::writeState (root);
     Microtuning::writeState (root);
 
-    const auto& instancePreferences = preferences.getJson();
-    if (! isEmptyJson (instancePreferences))
-        root[preferences.getStateKey()] = instancePreferences;
+    if (auto instancePreferences = preferences.getStateCopy(); ! PluginPreferences::isEmpty (instancePreferences))
+        root[PluginPreferences::stateKey] = std::move (instancePreferences);
 
     const auto text = dumpJson (root, 4);
     destination.replaceAll (text.data(), text.size());
@@ -106,8 +100,8 @@ void SondrelAudioProcessor::setStateInformation (const void* data, int sizeInByt
 
     const auto& root = *parsed;
 
-    if (const auto* stored = readJsonObject (root, preferences.getStateKey()); stored != nullptr && ! stored->empty())
-        preferences.setJson (*stored);
+    if (const auto* stored = readJsonObject (root, PluginPreferences::stateKey))
+        preferences.restoreFromState (*stored);
 
     MidiCCManager::readState (root);
     readLockState (root);

@@ -56,15 +56,17 @@ SondrelAudioProcessor::~SondrelAudioProcessor()
 //==============================================================================
 void SondrelAudioProcessor::applyPreferences()
 {
-    params.cpuQuality.store (preferences.getInt (cpuQualitySetting), relaxed);
+    // Stored values come from files and states, so they are held to what the engine can do.
+    params.cpuQuality.store (preferences.getInt (cpuQualitySetting, 0, 2), relaxed);
     params.knobRotation.store (preferences.getBool (knobRotationSetting), relaxed);
 
-    const auto author = preferences.getString ({ "PresetAuthor", juce::String() }).toStdString();
+    const auto author = preferences.getString ({ "PresetAuthor", std::string() });
     if (author != defaultAuthor)
         defaultAuthor = author;
 
-    params.global.wheelUp->setPlainValueAsGesture ((float) preferences.getInt (wheelUpSetting));
-    params.global.wheelDown->setPlainValueAsGesture ((float) preferences.getInt (wheelDownSetting));
+    const auto maximumCents = KorParamWheel::maximumCents;
+    params.global.wheelUp->setPlainValueAsGesture ((float) preferences.getInt (wheelUpSetting, 0, maximumCents));
+    params.global.wheelDown->setPlainValueAsGesture ((float) preferences.getInt (wheelDownSetting, 0, maximumCents));
 }
 
 //==============================================================================

@@ -95,10 +95,10 @@ private:
     PluginPreferences preferences;
     PresetBrowserState browserState;
 
-    const PreferenceSetting cpuQualitySetting { "cpu-quality", 1 };
-    const PreferenceSetting wheelUpSetting { "pitch-wheel-Up", 200 };
-    const PreferenceSetting wheelDownSetting { "pitch-wheel-Down", 1200 };
-    const PreferenceSetting knobRotationSetting { "knobRotation", true };
+    const PreferenceSetting<int> cpuQualitySetting { "cpu-quality", 1 };
+    const PreferenceSetting<int> wheelUpSetting { "pitch-wheel-Up", 200 };
+    const PreferenceSetting<int> wheelDownSetting { "pitch-wheel-Down", 1200 };
+    const PreferenceSetting<bool> knobRotationSetting { "knobRotation", true };
 
     FilterSynth synth;
     LatencyDelay bypassDelay;

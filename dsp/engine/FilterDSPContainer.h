@@ -101,9 +101,6 @@ public:
     double getPassGain() const noexcept { return passGain; }
     double getSwapFade() const noexcept { return fade; }
 
-    /** What the filters of a channel read now (0 left, 1 right). */
-    const ChannelValues& getChannelValues (int channel) const noexcept { return channels[(size_t) channel]; }
-
     /** What a filter reads of its channel. The filters hold pointers to these fields. */
     struct ChannelValues
     {
@@ -117,6 +114,9 @@ public:
         double wet = 0.0;
         double inputGain = 0.0, outputGain = 0.0;
     };
+
+    /** What the filters of a channel read now (0 left, 1 right). */
+    const ChannelValues& getChannelValues (int channel) const noexcept { return channels[(size_t) channel]; }
 
     /** How a pair runs: the global factor, the factor it really runs at and whether it runs unoversampled. */
     struct Oversampling
