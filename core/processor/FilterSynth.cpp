@@ -139,7 +139,11 @@ void FilterSynth::handleSustainPedal (int channel, bool isDown)
 //==============================================================================
 void FilterSynth::filterTypeChanged (int slot)
 {
-    forEachFilterVoice ([slot] (FilterVoice& voice) { voice.applyFilterType (slot); });
+    auto labelsChanged = false;
+    forEachFilterVoice ([slot, &labelsChanged] (FilterVoice& voice) { labelsChanged |= voice.applyFilterType (slot); });
+
+    if (labelsChanged && labelNotice != nullptr)
+        labelNotice->trigger();
 }
 
 void FilterSynth::pitchDetectorRangeChanged()

@@ -5,6 +5,7 @@
 #include "core/params/Params.h"
 #include "core/params/SynthMessenger.h"
 #include "core/processor/MidiEventMessenger.h"
+#include "core/util/SafeAsyncFunction.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -24,6 +25,9 @@ public:
     const juce::CriticalSection& getLock() const noexcept { return lock; }
 
     MidiNoteTracker& getNoteTracker() noexcept { return tracker; }
+
+    /** Runs `notice` on the message thread after a slot's sliders took the labels of another filter type. */
+    void onSliderLabelsChanged (std::function<void()> notice) { labelNotice = std::make_unique<SafeAsyncFunction> (std::move (notice)); }
     int getLastPitchWheelValue() const noexcept { return lastPitchWheel; }
 
     //==============================================================================
@@ -54,6 +58,7 @@ private:
     Params& params;
     MidiNoteTracker tracker;
     int lastPitchWheel = 8192;
+    std::unique_ptr<SafeAsyncFunction> labelNotice;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FilterSynth)
 };

@@ -129,7 +129,7 @@ void FilterVoice::prepare (double newSampleRate)
     appliedQuality = -1;
 }
 
-void FilterVoice::applyFilterType (int slot)
+bool FilterVoice::applyFilterType (int slot)
 {
     auto& slotParameters = params.filter[(size_t) slot];
     const auto type = (int) std::floor (slotParameters.selectedFilter->plain() + 0.5);
@@ -146,6 +146,7 @@ void FilterVoice::applyFilterType (int slot)
         sliders[i]->setSliderRange (entry.sliders[i]);
 
     resonance->setSelfResonating (entry.selfResonating);
+    return shownEntries[(size_t) slot].exchange (&entry, relaxed) != &entry;
 }
 
 void FilterVoice::pitchDetectorRangeChanged()

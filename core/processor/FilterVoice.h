@@ -36,8 +36,8 @@ public:
     void prepare (double sampleRate);
 
     /** Any thread: re-reads slot `slot`'s filter type. The container builds it at its next block start;
-        the slot's slider descriptors and resonance limit follow at once. */
-    void applyFilterType (int slot);
+        the slot's slider descriptors and resonance limit follow at once. True when the descriptors changed. */
+    bool applyFilterType (int slot);
 
     /** Any thread, under the synthesiser's lock: fades the processed output out, clears every filter, delay
         and meter, and fades back in. */
@@ -148,6 +148,9 @@ private:
 
     std::array<AudioMeter, 4> meters; // output left, right, side chain left, right
     bool panicWasHigh = false;
+
+    /** The catalogue entry whose descriptors each slot's sliders show. */
+    std::array<std::atomic<const void*>, slotCount> shownEntries {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FilterVoice)
 };

@@ -36,6 +36,8 @@ SondrelAudioProcessor::SondrelAudioProcessor()
 
     bypassDelay.clear();
 
+    synth.onSliderLabelsChanged ([this] { updateHostDisplay (ChangeDetails().withParameterInfoChanged (true)); });
+
     synth.addSound (new NoSound());
     synth.allNotesOff (0, false);
     synth.clearVoices();
