@@ -1,0 +1,125 @@
+#include "core/processor/FilterVoice.h"
+#include "tests/core/processor/ProcessorFixture.h"
+
+namespace
+{
+/** Three pass-through slots, all on, with the given output levels. */
+void passThroughSlots (PreparedProcessor& p, std::array<double, 3> filterOut)
+{
+    for (size_t slot = 0; slot < 3; ++slot)
+    {
+        auto& f = p.params().filter[slot];
+        PreparedProcessor::set (*f.selectedFilter, 5);
+        PreparedProcessor::set (*f.power, 1);
+        PreparedProcessor::set (*f.filterOut, filterOut[slot]);
+    }
+}
+} // namespace
+
+TEST (SignalPath, DirectCurrentGainOfThreePassThroughSlotsFollowsTheRouting)
+{
+    // Filter Out 0.5, 0.75 and 1.0 give 2/7, 1 and 8; in series they multiply, (u || v) > w adds the first two.
+    for (const auto [routing, gain] : { std::pair { 0, 2.0 / 7.0 * 8.0 }, { 3, (2.0 / 7.0 + 1.0) * 8.0 } })
+    {
+        PreparedProcessor p;
+        passThroughSlots (p, { 0.5, 0.75, 1.0 });
+        PreparedProcessor::set (*p.params().global.filterRouting, routing);
+        p.settle (0.1f, -0.05f);
+
+        const auto [left, right] = p.runBlock (0.1f, -0.05f);
+        EXPECT_NEAR (left / 0.1, gain, gain * 2e-4) << "routing " << routing;
+        EXPECT_NEAR (right / -0.05, gain, gain * 2e-4) << "routing " << routing;
+    }
+}
+
+TEST (SignalPath, HostBypassGivesTheInputSevenSamplesLateBitForBit)
+{
+    PreparedProcessor p;
+    juce::Random random (7);
+    std::vector<float> input (2000), output;
+    for (auto& x : input)
+        x = random.nextFloat() * 2.0f - 1.0f;
+
+    // Blocks of uneven sizes, to cross the ring's boundaries.
+    size_t position = 0;
+    for (const auto size : { 3, 64, 1, 500, 7, 13, 512, 900 })
+    {
+        juce::AudioBuffer<float> buffer (4, size);
+        buffer.clear();
+        for (int i = 0; i < size; ++i)
+        {
+            buffer.setSample (0, i, input[position + (size_t) i]);
+            buffer.setSample (1, i, -input[position + (size_t) i]);
+        }
+        juce::MidiBuffer midi;
+        p.processor.processBlockBypassed (buffer, midi);
+        for (int i = 0; i < size; ++i)
+        {
+            const auto n = position + (size_t) i;
+            const auto expected = n >= 7 ? input[n - 7] : 0.0f;
+            ASSERT_EQ (buffer.getSample (0, i), expected) << n;
+            ASSERT_EQ (buffer.getSample (1, i), -expected) << n;
+        }
+        position += (size_t) size;
+    }
+}
+
+TEST (SignalPath, PowerOffGivesTheInputSevenSamplesLateBitForBit)
+{
+    PreparedProcessor p;
+    PreparedProcessor::set (*p.params().filter[0].filterOut, 1.0); // the processed path would be 18 dB louder
+    p.settle (0.2f, 0.2f);
+
+    PreparedProcessor::set (*p.params().global.power, 0);
+    for (int i = 0; i < 10; ++i) // past the 50 ms fade
+        p.runBlock (0.0f, 0.0f);
+
+    juce::Random random (3);
+    std::vector<float> input (3 * 512);
+    for (auto& x : input)
+        x = random.nextFloat() - 0.5f;
+
+    std::vector<float> output;
+    for (size_t block = 0; block < 3; ++block)
+    {
+        juce::AudioBuffer<float> buffer (4, 512);
+        buffer.clear();
+        for (int i = 0; i < 512; ++i)
+        {
+            buffer.setSample (0, i, input[block * 512 + (size_t) i]);
+            buffer.setSample (1, i, input[block * 512 + (size_t) i]);
+        }
+        juce::MidiBuffer midi;
+        p.processor.processBlock (buffer, midi);
+        for (int i = 0; i < 512; ++i)
+            output.push_back (buffer.getSample (0, i));
+    }
+
+    for (size_t n = 7; n < output.size(); ++n)
+        ASSERT_EQ (output[n], input[n - 7]) << n;
+}
+
+TEST (SignalPath, LatencyTailAndLayouts)
+{
+    PreparedProcessor p;
+    EXPECT_EQ (p.processor.getLatencySamples(), 7);
+    EXPECT_DOUBLE_EQ (p.processor.getTailLengthSeconds(), 36.0);
+
+    const auto mono = juce::AudioChannelSet::mono();
+    const auto stereo = juce::AudioChannelSet::stereo();
+    const auto none = juce::AudioChannelSet::disabled();
+    auto layout = [] (juce::AudioChannelSet in, juce::AudioChannelSet sideChain, juce::AudioChannelSet out)
+    {
+        juce::AudioProcessor::BusesLayout l;
+        l.inputBuses.add (in);
+        l.inputBuses.add (sideChain);
+        l.outputBuses.add (out);
+        return l;
+    };
+
+    EXPECT_TRUE (p.processor.checkBusesLayoutSupported (layout (stereo, stereo, stereo)));
+    EXPECT_TRUE (p.processor.checkBusesLayoutSupported (layout (mono, mono, stereo)));
+    EXPECT_TRUE (p.processor.checkBusesLayoutSupported (layout (mono, stereo, mono)));
+    EXPECT_FALSE (p.processor.checkBusesLayoutSupported (layout (stereo, stereo, mono)));
+    EXPECT_FALSE (p.processor.checkBusesLayoutSupported (layout (stereo, none, stereo)));
+}

@@ -1,0 +1,243 @@
+#include "dsp/engine/FilterDSPContainer.h"
+
+#include "dsp/blocks/delay/DelayMemoryPool.h"
+#include "tests/dsp/engine/ParameterHost.h"
+#include "tests/support/MessageLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr double rate = 48000.0;
+constexpr int sub = FilterDSPContainer::maxSubSamples;
+
+/** One filter slot with the voice's wiring around it: two input buffers, an output buffer, eight
+    modulation outputs and flags, and a delay pool. */
+struct Slot
+{
+    explicit Slot (int factor = 1)
+    {
+        host.params.timing.sampleRate.store (rate);
+        host.params.timing.maxBlockSize.store (64);
+        setPlain (*parameters().power, 1.0);
+
+        container = std::make_unique<FilterDSPContainer> (0, host.params);
+        container->setInputs (inputA.data(), inputB.data());
+        container->setOutput (output.data());
+        container->setModulation (modulationOutputs.data(), modulationFlags.data());
+        container->setDelayPool (&pool);
+        container->prepare (rate, factor);
+        globalFactor = factor;
+    }
+
+    FilterSlotParams& parameters() { return host.params.filter[0]; }
+
+    /** One host-rate sample of a constant input on both channels, with the slot's power step. */
+    std::pair<double, double> run (double left, double right)
+    {
+        for (int j = 0; j < globalFactor; ++j)
+        {
+            inputA[(size_t) j] = left;
+            inputA[(size_t) (sub + j)] = right;
+        }
+        container->step (true);
+        return { output[0], output[sub] };
+    }
+
+    /** `samples` host-rate samples in blocks of 64, each block opened with the slot's block start. */
+    std::pair<double, double> runBlocks (int samples, double left = 1.0, double right = 1.0)
+    {
+        std::pair<double, double> last;
+        for (int i = 0; i < samples; ++i)
+        {
+            if (i % 64 == 0)
+                container->beginBlock();
+            last = run (left, right);
+        }
+        return last;
+    }
+
+    /** Runs blocks until the slot holds the requested type and no change is under way. */
+    bool settle()
+    {
+        return waitUntil ([this]
+                          {
+                              runBlocks (64);
+                              return container->getCurrentType() == container->getRequestedType()
+                                     && ! container->isChangingFilter();
+                          });
+    }
+
+    ParameterHost host;
+    DelayMemoryPool pool;
+    std::array<double, 2 * sub> inputA {}, inputB {}, output {};
+    std::array<double, 8> modulationOutputs {};
+    std::array<int, 8> modulationFlags { -1, -1, -1, -1, -1, -1, -1, -1 };
+    std::unique_ptr<FilterDSPContainer> container;
+    int globalFactor = 1;
+};
+} // namespace
+
+TEST (FilterSlot, UnityLevelsPassTheInputThroughAPassThroughType)
+{
+    Slot slot;
+    slot.container->requestType (5);
+    ASSERT_TRUE (slot.settle());
+
+    const auto [left, right] = slot.runBlocks (4800, 0.5, -0.25);
+    EXPECT_DOUBLE_EQ (left, 0.5);
+    EXPECT_DOUBLE_EQ (right, -0.25);
+    EXPECT_EQ (slot.container->getCurrentType(), 5);
+}
+
+TEST (FilterSlot, LevelsAndPanFollowTheirLaws)
+{
+    struct Case
+    {
+        double filterIn, filterOut, pan, left, right;
+    };
+    // 8x^2 / (9 - 8x^2): 0.75 is unity, 1.0 is 8, 0.5 is 2/7; pan +1 silences the left only.
+    for (const auto c : { Case { 0.75, 0.75, 0.0, 1.0, 1.0 }, Case { 0.75, 1.0, 0.0, 8.0, 8.0 },
+                          Case { 0.5, 0.75, 0.0, 2.0 / 7.0, 2.0 / 7.0 }, Case { 0.0, 0.75, 0.0, 0.0, 0.0 },
+                          Case { 0.75, 0.75, 1.0, 0.0, 1.0 }, Case { 0.75, 0.75, -0.5, 1.0, 0.5 } })
+    {
+        Slot slot;
+        setPlain (*slot.parameters().filterIn, c.filterIn);
+        setPlain (*slot.parameters().filterOut, c.filterOut);
+        setPlain (*slot.parameters().pan, c.pan);
+
+        const auto [left, right] = slot.runBlocks (9600);
+        EXPECT_NEAR (left, c.left, 1e-9) << c.filterIn << " " << c.filterOut << " " << c.pan;
+        EXPECT_NEAR (right, c.right, 1e-9) << c.filterIn << " " << c.filterOut << " " << c.pan;
+    }
+}
+
+TEST (FilterSlot, CutoffCentreIsTwiceTheReferenceNoteOverTheOversampledRate)
+{
+    for (const auto factor : { 1, 4 })
+    {
+        Slot slot (factor);
+        slot.runBlocks (4800);
+        const auto expected = 2.0 * 659.2551138257398 / (rate * factor);
+        EXPECT_NEAR (slot.container->getChannelValues (0).cutoff, expected, expected * 1e-6) << factor;
+    }
+}
+
+TEST (FilterSlot, LinkedStereoModulationMirrorsTheRightChannel)
+{
+    for (const auto [mode, rightSign] : { std::pair { 0.0, 1.0 }, { 1.0, -1.0 } })
+    {
+        Slot slot;
+        auto& p = slot.parameters();
+        setPlain (*p.amount (Destination::cutoff, 2, Side::left), 0.5);
+        setPlain (*p.amount (Destination::cutoff, 2, Side::right), 0.1);
+        setPlain (*p.stereoMode (Destination::cutoff, 2), mode);
+        slot.modulationFlags[2] = 0;
+        slot.modulationOutputs[2] = 0.2;
+
+        slot.runBlocks (9600);
+        const auto& left = slot.container->getChannelValues (0);
+        const auto& right = slot.container->getChannelValues (1);
+        EXPECT_NEAR (left.cutoffUnipolar, 0.5 + 0.1, 1e-9) << mode;
+        EXPECT_NEAR (right.cutoffUnipolar, 0.5 + rightSign * 0.1, 1e-9) << mode;
+    }
+}
+
+TEST (FilterSlot, ASwitchedOffModulationSlotContributesNothing)
+{
+    Slot slot;
+    setPlain (*slot.parameters().amount (Destination::inputGain, 0, Side::left), -1.0);
+    slot.modulationFlags[0] = -1;
+    slot.modulationOutputs[0] = 1.0;
+
+    const auto [left, right] = slot.runBlocks (4800);
+    EXPECT_DOUBLE_EQ (left, 1.0);
+    EXPECT_DOUBLE_EQ (right, 1.0);
+}
+
+TEST (FilterSlot, ATypeChangeFadesOutThenIn)
+{
+    Slot slot;
+    ASSERT_TRUE (slot.settle());
+    slot.runBlocks (4800);
+
+    slot.container->requestType (5);
+    slot.container->beginBlock();
+    EXPECT_EQ (slot.container->getSwapState(), FilterDSPContainer::Swap::building);
+
+    ASSERT_TRUE (waitUntil ([&]
+                            {
+                                slot.runBlocks (64);
+                                return slot.container->getSwapState() != FilterDSPContainer::Swap::building;
+                            }));
+
+    // 30 ms out, silence at the swap, 30 ms in.
+    auto quietest = 1.0;
+    for (int i = 0; i < 3000 && slot.container->isChangingFilter(); ++i)
+        quietest = std::min (quietest, slot.runBlocks (1).first);
+
+    EXPECT_FALSE (slot.container->isChangingFilter());
+    EXPECT_DOUBLE_EQ (quietest, 0.0);
+    EXPECT_DOUBLE_EQ (slot.runBlocks (64).first, 1.0);
+}
+
+TEST (FilterSlot, ChangingTheTypeAndBackBeforeABlockStartBuildsNothing)
+{
+    Slot slot;
+    ASSERT_TRUE (slot.settle());
+
+    slot.container->requestType (5);
+    slot.container->requestType (63);
+    slot.container->beginBlock();
+    EXPECT_EQ (slot.container->getSwapState(), FilterDSPContainer::Swap::idle);
+}
+
+TEST (FilterSlot, TheLatestOfManyRequestsIsBuiltAndTheSlotNeverFreezes)
+{
+    Slot slot;
+    for (const auto type : { 5, 11, 63, 20, 7, 63, 5 })
+    {
+        slot.container->requestType (type);
+        slot.runBlocks (64 * 3);
+    }
+    slot.container->requestType (13);
+
+    ASSERT_TRUE (slot.settle());
+    EXPECT_EQ (slot.container->getCurrentType(), 13);
+}
+
+TEST (FilterSlot, ARateChangeRebuildsTheCurrentType)
+{
+    Slot slot;
+    ASSERT_TRUE (slot.settle());
+
+    slot.container->prepare (96000.0, 1);
+    slot.container->beginBlock();
+    EXPECT_EQ (slot.container->getSwapState(), FilterDSPContainer::Swap::building);
+    ASSERT_TRUE (slot.settle());
+    EXPECT_EQ (slot.container->getCurrentType(), 63);
+}
+
+TEST (FilterSlot, DestructionDuringABuildWaitsForIt)
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        Slot slot;
+        slot.container->requestType (i % 2 == 0 ? 5 : 7);
+        slot.container->beginBlock();
+    }
+    SUCCEED();
+}
+
+TEST (FilterSlot, PowerOffFadesToThePassedInput)
+{
+    Slot slot;
+    setPlain (*slot.parameters().filterOut, 1.0); // processed output is 8 times the input
+    EXPECT_NEAR (slot.runBlocks (4800).first, 8.0, 1e-9);
+
+    setPlain (*slot.parameters().power, 0.0);
+    slot.runBlocks (1);
+    EXPECT_EQ (slot.container->getPowerState(), FilterDSPContainer::Power::fadingOut);
+    EXPECT_NEAR (slot.runBlocks (4800).first, 1.0, 1e-12);
+    EXPECT_EQ (slot.container->getPowerState(), FilterDSPContainer::Power::off);
+}
