@@ -278,8 +278,8 @@ void FilterVoice::renderSample (float* const* out, const std::array<const float*
         wetLeftSum += value * wet.smoother[0].next();
         wetRightSum += value * wet.smoother[1].next();
 
-        for (auto [amount, destination] : { std::pair { &mainOut, GlobalDestination::mainOut },
-                                            std::pair { &wet, GlobalDestination::wet } })
+        for (auto [amount, destination] :
+             { std::pair { &mainOut, GlobalDestination::mainOut }, std::pair { &wet, GlobalDestination::wet } })
         {
             const auto mode = params.global.stereoMode (destination, (int) k)->mode();
             amount->sign = { 1.0, mode == StereoMode::linked ? -1.0 : 1.0 };
@@ -406,7 +406,8 @@ void FilterVoice::updatePassFlags()
 {
     const auto u = processingOrder[0], v = processingOrder[1], w = processingOrder[2];
     auto off = [this] (int slot) { return params.filter[(size_t) slot].power->plain() <= 0.5; };
-    const auto flags = FilterRouting::passFlags (FilterRouting::routingFromIndex (currentRouting), { off (u), off (v), off (w) });
+    const auto flags =
+        FilterRouting::passFlags (FilterRouting::routingFromIndex (currentRouting), { off (u), off (v), off (w) });
     passes[(size_t) u] = flags[0];
     passes[(size_t) v] = flags[1];
     passes[(size_t) w] = flags[2];

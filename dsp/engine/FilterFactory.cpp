@@ -61,7 +61,8 @@ FilterDSPContainer::FilterPair FilterDSPContainer::createFilters (const BuildReq
     {
         case 7: makeCommonPair<ZFPeakingShelf> (pair, left, right); break;
         case 19:
-            makeCommonPair<NestedAllpassPhaser> (pair, reordered (left, { D, B, A, C }), reordered (right, { D, B, A, C }));
+            makeCommonPair<NestedAllpassPhaser> (pair, reordered (left, { D, B, A, C }),
+                                                 reordered (right, { D, B, A, C }));
             break;
         default: makeBlankPair (pair, left, right); break;
     }
