@@ -80,7 +80,17 @@ FilterVoice::FilterVoice (Params& p) : params (p)
     powerStep = powerPerSecond / initialRate;
     routingStep = tailStep = fadePerSecond / initialRate;
 
-    modulation = std::make_unique<ModulationLink> (params, modulationSignals);
+    auto& signals = modulationSignals;
+    modulation = std::make_unique<ModulationSlotsX4> (params);
+    ModulationSlotsX4::Wiring wiring;
+    wiring.audio = { &signals.inputLeft,      &signals.inputRight, &signals.sideChainLeft,
+                     &signals.sideChainRight, &signals.outputLeft, &signals.outputRight };
+    wiring.outputs = signals.outputs.data();
+    wiring.flags = signals.flags.data();
+    wiring.sendLeft = &signals.sendLeft;
+    wiring.sendRight = &signals.sendRight;
+    modulation->setWiring (wiring);
+    modulation->bindParameters();
 
     auto& live = params.voiceLive;
     meters[0].setTargets (&live.output[0].level, &live.output[0].clipped);
@@ -206,6 +216,8 @@ void FilterVoice::beginBlock()
         slot->beginBlock();
 
     modulation->beginBlock();
+    for (int slot = 0; slot < ModulationSlotsX4::slotCount; ++slot)
+        modulation->updateSlotType (slot);
 
     wetSmoother.setTarget (global.wet->plain());
     mainOutSmoother.setTarget (global.mainOut->plain());
