@@ -62,9 +62,9 @@ public:
     const KorParamRange& getRange() const noexcept { return range; }
 
     /** The normalised value of a plain one, through the float copies of the range; not clamped. */
-    float normalise (double plainValue) const noexcept { return range.toNormalised ((float) plainValue); }
+    float normalise (double plainValue) const noexcept { return toNormalised (range, (float) plainValue); }
     /** The plain value of a normalised one, as `setValue` computes it. */
-    double denormalise (float normalised) const noexcept { return (double) range.toPlain (normalised); }
+    double denormalise (float normalised) const noexcept { return (double) toPlain (range, normalised); }
 
     void disableAutomation() noexcept { automatable = false; }
 

@@ -1,35 +1,26 @@
 #pragma once
 
-/** A plain-value range, kept both in double precision and in the float precision in which every
-    normalised/plain conversion of a parameter is computed. `end` may lie below `start`. */
-struct KorParamRange
+#include "dsp/catalogue/KorParamRange.h"
+
+/** The plain value of a normalised one, in float arithmetic, as every parameter converts. */
+constexpr float toPlain (const KorParamRange& range, float normalised) noexcept
 {
-    constexpr KorParamRange() noexcept = default;
+    return normalised * range.lengthFloat + range.startFloat;
+}
 
-    constexpr KorParamRange (double rangeStart, double rangeEnd) noexcept
-        : start (rangeStart),
-          end (rangeEnd),
-          length (rangeEnd - rangeStart),
-          startF ((float) rangeStart),
-          endF ((float) rangeEnd),
-          lengthF ((float) rangeEnd - (float) rangeStart)
-    {
-    }
+/** The normalised value of a plain one, in float arithmetic; not clamped. */
+constexpr float toNormalised (const KorParamRange& range, float plain) noexcept
+{
+    return (plain - range.startFloat) / range.lengthFloat;
+}
 
-    /** The lower and the higher of the two ends, whichever way round the range runs. */
-    constexpr double lowest() const noexcept { return start < end ? start : end; }
-    constexpr double highest() const noexcept { return start < end ? end : start; }
+/** The lower and the higher end, whichever way round the range runs. */
+constexpr double lowestOf (const KorParamRange& range) noexcept
+{
+    return range.start < range.end ? range.start : range.end;
+}
 
-    /** Plain value of a normalised one, in float arithmetic. */
-    constexpr float toPlain (float normalised) const noexcept { return normalised * lengthF + startF; }
-
-    /** Normalised value of a plain one, in float arithmetic; not clamped. */
-    constexpr float toNormalised (float plain) const noexcept { return (plain - startF) / lengthF; }
-
-    double start = 0.0;
-    double end = 1.0;
-    double length = 1.0;
-    float startF = 0.0f;
-    float endF = 1.0f;
-    float lengthF = 1.0f;
-};
+constexpr double highestOf (const KorParamRange& range) noexcept
+{
+    return range.start < range.end ? range.end : range.start;
+}

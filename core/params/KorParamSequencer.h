@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/params/DeferredHostNotice.h"
 #include "core/params/KorParamSelector.h"
+#include "core/util/SafeAsyncFunction.h"
 
 #include <array>
 
@@ -38,7 +38,7 @@ private:
     std::atomic<int> currentPattern { 0 };
     Steps steps {};
     KorParamShapeSeqShape* shape = nullptr;
-    DeferredHostNotice notice;
+    SafeAsyncFunction notice;
 };
 
 /** One sequencer step, -1 to 1, mirrored into the cell of `Params` from which the sequencer reads. */

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/params/DeferredHostNotice.h"
 #include "core/params/KorParam.h"
+#include "core/util/SafeAsyncFunction.h"
 
 /** How an amount acts on the two channels. */
 enum class StereoMode
@@ -35,5 +35,5 @@ public:
 private:
     KorParam* leftAmount;
     KorParam* rightAmount;
-    DeferredHostNotice notice;
+    SafeAsyncFunction notice;
 };

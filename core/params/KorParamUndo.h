@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/params/KorParam.h"
+#include "core/util/GlobalTimer.h"
 
 #include <map>
 #include <memory>
@@ -17,7 +18,8 @@
 class KorParamUndo : private juce::AudioProcessorParameter::Listener
 {
 public:
-    explicit KorParamUndo (juce::UndoManager& undoManager);
+    /** `clock` gives the wall-clock time in milliseconds; the system clock when empty. */
+    explicit KorParamUndo (juce::UndoManager& undoManager, std::function<juce::int64()> clock = {});
     ~KorParamUndo() override;
 
     /** Registers every parameter, in host order, so that a position here is the host index. */
@@ -37,13 +39,6 @@ private:
     void parameterValueChanged (int parameterIndex, float newValue) override;
     void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
 
-    void gestureOnMessageThread (int index, bool starting);
-    void gestureOffMessageThread (int index, bool starting);
-    const std::vector<int>& membersOf (int index) const;
-    int find (const KorParam* parameter) const;
-    void startTransactionIfDue();
-    void performAction (int index, float oldValue, float newValue, bool leadsGroup);
-
     struct QueuedChange
     {
         int index;
@@ -51,7 +46,15 @@ private:
         bool endsGesture; ///< the last change of one gesture, after its group members
     };
 
+    void gestureOnMessageThread (int index, bool starting);
+    void gestureOffMessageThread (int index, bool starting);
+    const std::vector<int>& membersOf (int index) const;
+    int find (const KorParam* parameter) const;
+    void startTransactionIfDue();
+    void record (const QueuedChange* changes, int count);
+
     juce::UndoManager& undoManager;
+    std::function<juce::int64()> clock;
     std::vector<KorParam*> parameters;
     std::vector<float> gestureStartValues;
     std::unique_ptr<std::atomic<float>[]> queuedStartValues;
@@ -64,8 +67,7 @@ private:
     juce::AbstractFifo queue { 1024 };
     std::vector<QueuedChange> queuedChanges = std::vector<QueuedChange> (1024);
 
-    struct TimerHook;
-    std::unique_ptr<TimerHook> timerHook;
+    GlobalTimerClient queueDrain;
 
     JUCE_DECLARE_NON_COPYABLE (KorParamUndo)
 };

@@ -398,12 +398,7 @@ public:
     void swapModulationSlots (int a, int b);
 
 private:
-    struct CatalogueDeleter
-    {
-        void operator() (FilterCatalogue*) const noexcept;
-    };
-
-    std::unique_ptr<FilterCatalogue, CatalogueDeleter> filterCatalogue;
+    std::unique_ptr<FilterCatalogue> filterCatalogue;
     std::vector<KorParam*> hostOrder;
 
     JUCE_DECLARE_NON_COPYABLE (Params)
