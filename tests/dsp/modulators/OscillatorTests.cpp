@@ -11,7 +11,8 @@ constexpr double rate = 48000.0;
 
 const OscillatorWavetables& wavetables()
 {
-    return OscillatorWavetables::Shared::acquire().waitUntilBuilt();
+    static OscillatorWavetables::User user;
+    return user.waitUntilBuilt();
 }
 
 /** An oscillator at 48 kHz with the parameters' defaults: "MIDI" on, no note yet. */
@@ -170,4 +171,16 @@ TEST (OscillatorWavetables, TheUpperLevelsKeepOnlyTheirHarmonicsAndOvershootLike
         EXPECT_LT (peak, 1.22) << level;
     }
     EXPECT_EQ (tables.table (0, 256), tables.table (0, 255)) << "the table above the last is the last";
+}
+
+TEST (OscillatorWavetables, AUserThatLeavesAtOnceDoesNotKeepTheNextFromItsTables)
+{
+    {
+        const OscillatorWavetables::User leavesAtOnce;
+    }
+    OscillatorWavetables::User user;
+    const auto& tables = user.waitUntilBuilt();
+    EXPECT_EQ (user.tablesIfBuilt(), &tables);
+    EXPECT_NEAR (tables.table (2, 0)[512], OscillatorWavetables::drawnShape (0, 0.25), 1e-9)
+        << "a sine keeps its one harmonic";
 }
