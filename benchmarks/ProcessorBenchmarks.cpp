@@ -28,7 +28,6 @@ void fillSignal (juce::AudioBuffer<float>& buffer, double& phase)
     }
 }
 
-
 //==============================================================================
 void referenceLadder (benchmark::State& state)
 {
@@ -127,10 +126,14 @@ int main (int argc, char** argv)
     const juce::ScopedJuceInitialiser_GUI juce;
     const TemporaryHome home;
 
-    benchmark::RegisterBenchmark ("reference ladder LPF24, 4x polyphase IIR", referenceLadder)->Unit (benchmark::kMillisecond);
-    benchmark::RegisterBenchmark ("processor, one \"Bread & Butter\" slot", processorWithOneSlot, 1)->Unit (benchmark::kMillisecond);
-    benchmark::RegisterBenchmark ("processor, one \"Swiss Army Knife\" slot", processorWithOneSlot, 0)->Unit (benchmark::kMillisecond);
-    benchmark::RegisterBenchmark ("processor, one pass-through slot", processorWithOneSlot, 5)->Unit (benchmark::kMillisecond);
+    benchmark::RegisterBenchmark ("reference ladder LPF24, 4x polyphase IIR", referenceLadder)
+        ->Unit (benchmark::kMillisecond);
+    benchmark::RegisterBenchmark ("processor, one \"Bread & Butter\" slot", processorWithOneSlot, 1)
+        ->Unit (benchmark::kMillisecond);
+    benchmark::RegisterBenchmark ("processor, one \"Swiss Army Knife\" slot", processorWithOneSlot, 0)
+        ->Unit (benchmark::kMillisecond);
+    benchmark::RegisterBenchmark ("processor, one pass-through slot", processorWithOneSlot, 5)
+        ->Unit (benchmark::kMillisecond);
 
     benchmark::Initialize (&argc, argv);
     RatioReporter reporter;

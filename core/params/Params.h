@@ -15,6 +15,7 @@
 #include "core/params/KorParamStereoMod.h"
 #include "core/params/ModulationSlotColours.h"
 #include "core/params/SynthMessenger.h"
+#include "dsp/catalogue/FilterCatalogue.h"
 
 #include <array>
 #include <atomic>

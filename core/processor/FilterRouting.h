@@ -32,12 +32,9 @@ constexpr Routing routingFromIndex (int index) noexcept
 }
 
 /** The slot indices u, v, w of each order. */
-constexpr std::array<std::array<int, 3>, 6> orders { { { 0, 1, 2 },
-                                                        { 0, 2, 1 },
-                                                        { 1, 0, 2 },
-                                                        { 1, 2, 0 },
-                                                        { 2, 0, 1 },
-                                                        { 2, 1, 0 } } };
+constexpr std::array<std::array<int, 3>, 6> orders {
+    { { 0, 1, 2 }, { 0, 2, 1 }, { 1, 0, 2 }, { 1, 2, 0 }, { 2, 0, 1 }, { 2, 1, 0 } }
+};
 
 constexpr std::array<int, 3> slotsOfOrder (int order) noexcept
 {
@@ -66,16 +63,26 @@ constexpr std::array<Position, 3> wiring (Routing routing) noexcept
     switch (routing)
     {
         case Routing::parallel:
-            return { { { S::input, S::silence, true }, { S::input, S::silence, true }, { S::input, S::silence, true } } };
+            return {
+                { { S::input, S::silence, true }, { S::input, S::silence, true }, { S::input, S::silence, true } }
+            };
         case Routing::serialIntoParallel:
-            return { { { S::input, S::silence, false }, { S::first, S::silence, true }, { S::first, S::silence, true } } };
+            return {
+                { { S::input, S::silence, false }, { S::first, S::silence, true }, { S::first, S::silence, true } }
+            };
         case Routing::parallelIntoSerial:
-            return { { { S::input, S::silence, false }, { S::input, S::silence, false }, { S::first, S::second, true } } };
+            return {
+                { { S::input, S::silence, false }, { S::input, S::silence, false }, { S::first, S::second, true } }
+            };
         case Routing::serialBesideSingle:
-            return { { { S::input, S::silence, false }, { S::first, S::silence, true }, { S::input, S::silence, true } } };
+            return {
+                { { S::input, S::silence, false }, { S::first, S::silence, true }, { S::input, S::silence, true } }
+            };
         case Routing::serial:
         default:
-            return { { { S::input, S::silence, false }, { S::first, S::silence, false }, { S::second, S::silence, true } } };
+            return {
+                { { S::input, S::silence, false }, { S::first, S::silence, false }, { S::second, S::silence, true } }
+            };
     }
 }
 

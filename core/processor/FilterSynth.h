@@ -27,7 +27,10 @@ public:
     MidiNoteTracker& getNoteTracker() noexcept { return tracker; }
 
     /** Runs `notice` on the message thread after a slot's sliders took the labels of another filter type. */
-    void onSliderLabelsChanged (std::function<void()> notice) { labelNotice = std::make_unique<SafeAsyncFunction> (std::move (notice)); }
+    void onSliderLabelsChanged (std::function<void()> notice)
+    {
+        labelNotice = std::make_unique<SafeAsyncFunction> (std::move (notice));
+    }
     int getLastPitchWheelValue() const noexcept { return lastPitchWheel; }
 
     //==============================================================================

@@ -80,7 +80,17 @@ FilterVoice::FilterVoice (Params& p) : params (p)
     powerStep = powerPerSecond / initialRate;
     routingStep = tailStep = fadePerSecond / initialRate;
 
-    modulation = std::make_unique<ModulationLink> (params, modulationSignals);
+    auto& signals = modulationSignals;
+    modulation = std::make_unique<ModulationSlotsX4> (params);
+    ModulationSlotsX4::Wiring wiring;
+    wiring.audio = { &signals.inputLeft,      &signals.inputRight, &signals.sideChainLeft,
+                     &signals.sideChainRight, &signals.outputLeft, &signals.outputRight };
+    wiring.outputs = signals.outputs.data();
+    wiring.flags = signals.flags.data();
+    wiring.sendLeft = &signals.sendLeft;
+    wiring.sendRight = &signals.sendRight;
+    modulation->setWiring (wiring);
+    modulation->bindParameters();
 
     auto& live = params.voiceLive;
     meters[0].setTargets (&live.output[0].level, &live.output[0].clipped);
@@ -206,6 +216,8 @@ void FilterVoice::beginBlock()
         slot->beginBlock();
 
     modulation->beginBlock();
+    for (int slot = 0; slot < ModulationSlotsX4::slotCount; ++slot)
+        modulation->updateSlotType (slot);
 
     wetSmoother.setTarget (global.wet->plain());
     mainOutSmoother.setTarget (global.mainOut->plain());
@@ -278,8 +290,8 @@ void FilterVoice::renderSample (float* const* out, const std::array<const float*
         wetLeftSum += value * wet.smoother[0].next();
         wetRightSum += value * wet.smoother[1].next();
 
-        for (auto [amount, destination] : { std::pair { &mainOut, GlobalDestination::mainOut },
-                                            std::pair { &wet, GlobalDestination::wet } })
+        for (auto [amount, destination] :
+             { std::pair { &mainOut, GlobalDestination::mainOut }, std::pair { &wet, GlobalDestination::wet } })
         {
             const auto mode = params.global.stereoMode (destination, (int) k)->mode();
             amount->sign = { 1.0, mode == StereoMode::linked ? -1.0 : 1.0 };
@@ -406,7 +418,8 @@ void FilterVoice::updatePassFlags()
 {
     const auto u = processingOrder[0], v = processingOrder[1], w = processingOrder[2];
     auto off = [this] (int slot) { return params.filter[(size_t) slot].power->plain() <= 0.5; };
-    const auto flags = FilterRouting::passFlags (FilterRouting::routingFromIndex (currentRouting), { off (u), off (v), off (w) });
+    const auto flags =
+        FilterRouting::passFlags (FilterRouting::routingFromIndex (currentRouting), { off (u), off (v), off (w) });
     passes[(size_t) u] = flags[0];
     passes[(size_t) v] = flags[1];
     passes[(size_t) w] = flags[2];

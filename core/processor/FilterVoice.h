@@ -2,12 +2,13 @@
 
 #include "core/params/Params.h"
 #include "core/processor/FilterRouting.h"
-#include "core/processor/ModulationLink.h"
+#include "core/processor/ModulationSignals.h"
 #include "dsp/blocks/AudioMeter.h"
 #include "dsp/blocks/delay/DelayMemoryPool.h"
 #include "dsp/blocks/oversampling/OversamplingFilter.h"
 #include "dsp/engine/FilterDSPContainer.h"
 #include "dsp/engine/LinearSmoother.h"
+#include "dsp/engine/modulation/ModulationSlotsX4.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -111,7 +112,7 @@ private:
     std::unique_ptr<AntiAliasing> antiAliasing;
 
     ModulationSignals modulationSignals;
-    std::unique_ptr<ModulationLink> modulation;
+    std::unique_ptr<ModulationSlotsX4> modulation;
 
     double liveMainOutLeft = 0.0, liveMainOutRight = 0.0, liveWetLeft = 0.0, liveWetRight = 0.0;
 

@@ -58,7 +58,8 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
     hostNotifier.trigger();
 
     for (int i = 0; i < ParamCounts::modulationSlots; ++i)
-        params.metaKnobNames[(size_t) i] = juce::String::fromUTF8 (preset.getMetadata (knobNameKey (i), "Meta Knob").c_str());
+        params.metaKnobNames[(size_t) i] =
+            juce::String::fromUTF8 (preset.getMetadata (knobNameKey (i), "Meta Knob").c_str());
 
     currentPreset = preset;
     presetBroadcaster.triggerAsyncUpdate();

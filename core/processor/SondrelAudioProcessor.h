@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/midi/MidiCCManager.h"
 #include "core/midi/Microtuning.h"
+#include "core/midi/MidiCCManager.h"
 #include "core/params/KorParamUndo.h"
 #include "core/params/Params.h"
 #include "core/processor/FilterSynth.h"

@@ -25,11 +25,10 @@ constexpr int smallestPoolSeconds = 128;
 constexpr auto relaxed = std::memory_order_relaxed;
 
 /** The destinations whose right channel may read its own amount; pan is mono. */
-constexpr std::array<Destination, 9> stereoDestinations { Destination::cutoff,    Destination::resonance,
-                                                          Destination::sliderA,   Destination::sliderB,
-                                                          Destination::sliderC,   Destination::sliderD,
-                                                          Destination::inputGain, Destination::outputGain,
-                                                          Destination::wet };
+constexpr std::array<Destination, 9> stereoDestinations {
+    Destination::cutoff,  Destination::resonance, Destination::sliderA,    Destination::sliderB, Destination::sliderC,
+    Destination::sliderD, Destination::inputGain, Destination::outputGain, Destination::wet
+};
 } // namespace
 
 FilterDSPContainer::FilterPair::FilterPair() = default;
@@ -47,8 +46,7 @@ FilterDSPContainer::FilterDSPContainer (int slotIndex, Params& p)
     for (int c = 0; c < 2; ++c)
     {
         meters[(size_t) c].setTargets (&live.inputMeter[(size_t) c].level, &live.inputMeter[(size_t) c].clipped);
-        meters[(size_t) c + 2].setTargets (&live.outputMeter[(size_t) c].level,
-                                           &live.outputMeter[(size_t) c].clipped);
+        meters[(size_t) c + 2].setTargets (&live.outputMeter[(size_t) c].level, &live.outputMeter[(size_t) c].clipped);
     }
 
     for (auto& row : amountSide)
@@ -165,9 +163,9 @@ void FilterDSPContainer::prepare (double newSampleRate, int globalFactor)
         smoother.jumpToTarget();
         smoother.setLength (length);
     };
-    for (auto* smoother : { &smoothers.input, &smoothers.output, &smoothers.pan, &smoothers.cutoff,
-                            &smoothers.resonance, &smoothers.a, &smoothers.b, &smoothers.c, &smoothers.d,
-                            &smoothers.phase, &smoothers.wet })
+    for (auto* smoother :
+         { &smoothers.input, &smoothers.output, &smoothers.pan, &smoothers.cutoff, &smoothers.resonance, &smoothers.a,
+           &smoothers.b, &smoothers.c, &smoothers.d, &smoothers.phase, &smoothers.wet })
         prepareSmoother (*smoother);
     for (auto& row : amountSmoothers)
         for (auto& channel : row)
@@ -260,8 +258,7 @@ void FilterDSPContainer::beginBlock()
                 notify();
         }
     }
-    else if (swap == Swap::idle
-             && (currentType != requestedType.load (std::memory_order_relaxed) || forceRebuild))
+    else if (swap == Swap::idle && (currentType != requestedType.load (std::memory_order_relaxed) || forceRebuild))
     {
         if (buildLock.tryEnter())
         {
@@ -315,8 +312,7 @@ void FilterDSPContainer::advanceSwap()
     switch (swap)
     {
         case Swap::idle:
-        case Swap::building:
-            break;
+        case Swap::building: break;
 
         case Swap::fadingOut:
             fade -= fadeStep;
@@ -481,8 +477,8 @@ void FilterDSPContainer::processSample()
     const auto outputLevel = smoothers.output.next();
     const auto wet = smoothers.wet.next();
 
-    const auto frequencyScale = 2.0 * inverseSampleRate * current.oversampling.inverseEffectiveFactor
-                                * noteFrequency76();
+    const auto frequencyScale =
+        2.0 * inverseSampleRate * current.oversampling.inverseEffectiveFactor * noteFrequency76();
     const auto& exponent = CutoffExponentTable::get();
     const auto resonanceLimit = resonanceMaximum.load (relaxed);
 
@@ -512,8 +508,8 @@ void FilterDSPContainer::processSample()
             const auto octaves = std::clamp (5.0 * values.cutoffBipolar, -24.95, 24.95);
             values.cutoff = std::clamp (exponent.exp2 (octaves) * frequencyScale, 0.0, 1.0);
 
-            values.resonance = std::clamp (resonance + resonanceLimit * s[index (Destination::resonance)], 0.0,
-                                           resonanceLimit);
+            values.resonance =
+                std::clamp (resonance + resonanceLimit * s[index (Destination::resonance)], 0.0, resonanceLimit);
             values.a = std::clamp (a + s[index (Destination::sliderA)], 0.0, 1.0);
             values.b = std::clamp (b + s[index (Destination::sliderB)], 0.0, 1.0);
             values.c = std::clamp (c + s[index (Destination::sliderC)], 0.0, 1.0);

@@ -105,12 +105,12 @@ public:
     struct ChannelValues
     {
         double input = 0.0, output = 0.0;
-        double cutoff = 0.2;          ///< normalised frequency, 1 = Nyquist of the rate the filter runs at
-        double cutoffUnipolar = 0.2;  ///< cutoff control plus modulation, not limited
-        double cutoffBipolar = 0.2;   ///< 2 (unipolar - 0.5), not limited
-        double resonance = 0.0;       ///< 0 to the resonance maximum
+        double cutoff = 0.2;         ///< normalised frequency, 1 = Nyquist of the rate the filter runs at
+        double cutoffUnipolar = 0.2; ///< cutoff control plus modulation, not limited
+        double cutoffBipolar = 0.2;  ///< 2 (unipolar - 0.5), not limited
+        double resonance = 0.0;      ///< 0 to the resonance maximum
         double a = 0.0, b = 0.0, c = 0.0;
-        double d = 0.0;               ///< bipolar, -1 to 1
+        double d = 0.0; ///< bipolar, -1 to 1
         double wet = 0.0;
         double inputGain = 0.0, outputGain = 0.0;
     };

@@ -1,6 +1,8 @@
 #include "dsp/engine/FilterDSPContainer.h"
 
 #include "dsp/blocks/BlankFilter.h"
+#include "dsp/filters/classic/ZFPeakingShelf.h"
+#include "dsp/filters/phasers/NestedAllpassPhaser.h"
 
 namespace
 {
@@ -15,6 +17,21 @@ void makeCommonPair (FilterDSPContainer::FilterPair& pair, const FilterWiring& l
     pair.left = std::move (l);
     pair.right = std::move (r);
 }
+
+/** The slot's sliders as an algorithm receives them when it takes them in another order: the algorithm's
+    first slider reads the slot's slider `first`, and so on (0 = A ... 3 = D). */
+FilterWiring reordered (const FilterWiring& wiring, std::array<int, 4> order)
+{
+    const std::array<const double*, 4> sliders { wiring.a, wiring.b, wiring.c, wiring.d };
+    auto result = wiring;
+    result.a = sliders[(size_t) order[0]];
+    result.b = sliders[(size_t) order[1]];
+    result.c = sliders[(size_t) order[2]];
+    result.d = sliders[(size_t) order[3]];
+    return result;
+}
+
+constexpr int A = 0, B = 1, C = 2, D = 3;
 
 void makeBlankPair (FilterDSPContainer::FilterPair& pair, const FilterWiring& left, const FilterWiring& right)
 {
@@ -42,6 +59,11 @@ FilterDSPContainer::FilterPair FilterDSPContainer::createFilters (const BuildReq
 
     switch (wanted.type)
     {
+        case 7: makeCommonPair<ZFPeakingShelf> (pair, left, right); break;
+        case 19:
+            makeCommonPair<NestedAllpassPhaser> (pair, reordered (left, { D, B, A, C }),
+                                                 reordered (right, { D, B, A, C }));
+            break;
         default: makeBlankPair (pair, left, right); break;
     }
 

@@ -3,9 +3,9 @@
 #include <simdjson.h>
 
 #if ! JUCE_WINDOWS
-    #include <fcntl.h>
-    #include <sys/file.h>
-    #include <unistd.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #endif
 
 juce::File PresetFiles::dataFolder()
@@ -53,8 +53,7 @@ juce::File guardedChild (const juce::File& folder, juce::String fileName)
 }
 } // namespace
 
-juce::File PresetFiles::childForName (const juce::File& folder, const juce::String& name,
-                                      const juce::String& extension)
+juce::File PresetFiles::childForName (const juce::File& folder, const juce::String& name, const juce::String& extension)
 {
     // As juce::File::withFileExtension does it: the part after the last dot gives way to the extension.
     const auto legal = makeLegalName (name);
@@ -89,49 +88,6 @@ juce::File PresetFiles::firstFreeNumbered (const juce::File& file)
         if (! candidate.exists())
             return candidate;
     }
-}
-
-bool PresetFiles::replaceWith (const juce::File& target, std::string_view bytes)
-{
-    // The temporary starts with a dot and ends in ".tmp", so that no scan mistakes it for a preset.
-    const auto temporary = target.getSiblingFile ("." + target.getFileName() + "."
-                                                  + juce::String::toHexString (juce::Random().nextInt64()) + ".tmp");
-    const auto written = [&]
-    {
-        {
-            juce::FileOutputStream stream (temporary, 16384);
-
-            if (! stream.openedOk() || ! stream.setPosition (0) || stream.truncate().failed()
-                || ! stream.write (bytes.data(), bytes.size()))
-                return false;
-
-            stream.flush();
-
-            if (stream.getStatus().failed())
-                return false;
-        }
-
-#if ! JUCE_WINDOWS
-        const auto handle = ::open (temporary.getFullPathName().toRawUTF8(), O_RDONLY);
-
-        if (handle < 0)
-            return false;
-
-        const auto synced = ::fsync (handle) == 0;
-        ::close (handle);
-
-        if (! synced)
-            return false;
-#endif
-
-        return temporary.getSize() == static_cast<juce::int64> (bytes.size());
-    }();
-
-    if (written && temporary.moveFileTo (target))
-        return true;
-
-    temporary.deleteFile();
-    return false;
 }
 
 std::optional<std::string> PresetFiles::readText (juce::InputStream& stream)
@@ -200,8 +156,7 @@ bool PresetFiles::moveToTrash (const juce::File& file)
         {
             const auto path = juce::URL::addEscapeChars (file.getFullPathName(), false).replace ("%2F", "/");
             const auto text = "[Trash Info]\nPath=" + path
-                              + "\nDeletionDate=" + juce::Time::getCurrentTime().formatted ("%Y-%m-%dT%H:%M:%S")
-                              + "\n";
+                              + "\nDeletionDate=" + juce::Time::getCurrentTime().formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
 
             if (! record.replaceWithText (text))
                 return false;
@@ -210,8 +165,8 @@ bool PresetFiles::moveToTrash (const juce::File& file)
                 return true;
 
             // Another file system: copy, check, and only then remove the original.
-            if (file.existsAsFile() && file.copyFileTo (destination)
-                && destination.getSize() == file.getSize() && file.deleteFile())
+            if (file.existsAsFile() && file.copyFileTo (destination) && destination.getSize() == file.getSize()
+                && file.deleteFile())
                 return true;
 
             destination.deleteFile();
@@ -227,26 +182,6 @@ bool PresetFiles::moveToTrash (const juce::File& file)
 #else
     return file.moveToTrash();
 #endif
-}
-
-nlohmann::ordered_json PresetFiles::parseJson (std::string_view text)
-{
-    constexpr int maximumNesting = 64;
-
-    try
-    {
-        return nlohmann::ordered_json::parse (text, [] (int depth, nlohmann::ordered_json::parse_event_t, auto&)
-        {
-            if (depth > maximumNesting)
-                throw std::length_error ("nesting");
-
-            return true;
-        });
-    }
-    catch (const std::exception&)
-    {
-        return {};
-    }
 }
 
 std::string PresetFiles::readPresetId (const juce::File& file)

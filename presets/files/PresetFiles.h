@@ -1,7 +1,6 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
-#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
@@ -27,9 +26,6 @@ struct PresetFiles
     /** The first of `file`, then its stem followed by 1, 2, 3 and so on, at which nothing exists yet. Always ends. */
     static juce::File firstFreeNumbered (const juce::File& file);
 
-    /** Writes a sibling temporary, checks it and moves it into place. On failure the old file is untouched. */
-    static bool replaceWith (const juce::File& target, std::string_view bytes);
-
     /** The file's bytes, without a UTF-8 byte-order mark; nothing when it is missing, too large or unreadable. */
     static std::optional<std::string> readText (const juce::File& file);
 
@@ -38,9 +34,6 @@ struct PresetFiles
 
     /** Moves a file to the system's recycle bin. A missing file counts as done. Never deletes. */
     static bool moveToTrash (const juce::File& file);
-
-    /** Parses JSON with its nesting bounded; null when the text does not parse. */
-    static nlohmann::ordered_json parseJson (std::string_view text);
 
     /** The id written in a preset file, read quickly; empty when the file holds none. */
     static std::string readPresetId (const juce::File& file);

@@ -1,5 +1,7 @@
 #include "presets/list/KorPresetList.h"
 
+#include "core/util/BoundedJson.h"
+#include "core/util/FileReplacer.h"
 #include "presets/files/PresetFiles.h"
 #include "presets/list/BuiltInPresets.h"
 #include "presets/list/PresetArchiveJobs.h"
@@ -36,7 +38,7 @@ void KorPresetList::setUpFoldersAndStart()
 
     const auto builtIn = [] (const std::string& text)
     {
-        auto record = std::make_shared<KorPreset> (KorPreset::fromJson (PresetFiles::parseJson (text)));
+        auto record = std::make_shared<KorPreset> (KorPreset::fromJson (parseBoundedJson (text).value_or (json())));
         record->editable = false;
         return record;
     };
@@ -209,8 +211,9 @@ void KorPresetList::scanPresetFolder (juce::ThreadPoolJob& job)
     int handled = 0;
 
     // noCycles: a link back up the tree is not followed round and round.
-    for (const auto& entry : juce::RangedDirectoryIterator (presetsFolder, true, "*." + juce::String (presetExtension),
-                                                            juce::File::findFiles, juce::File::FollowSymlinks::noCycles))
+    for (const auto& entry :
+         juce::RangedDirectoryIterator (presetsFolder, true, "*." + juce::String (presetExtension),
+                                        juce::File::findFiles, juce::File::FollowSymlinks::noCycles))
     {
         if (mustStop (job))
             return;

@@ -30,7 +30,7 @@ public:
     KorPresetList();
 
     /** Cancels the scan and any import; queued saves, deletes, favourites, pins and exports still finish. */
-    ~KorPresetList() override;
+    virtual ~KorPresetList();
 
     //==============================================================================
     bool containsPreset (const std::string& id) const;

@@ -1,9 +1,14 @@
 #include "presets/list/PresetArchiveJobs.h"
 
+#include "core/util/BoundedJson.h"
+#include "core/util/FileReplacer.h"
 #include "presets/files/PresetFiles.h"
 
 ExportPresetsJob::ExportPresetsJob (KorPresetList& list, std::unordered_set<std::string> ids, juce::File target)
-    : juce::ThreadPoolJob ("Export Presets"), presetList (list), presetIds (std::move (ids)), targetFile (std::move (target))
+    : juce::ThreadPoolJob ("Export Presets"),
+      presetList (list),
+      presetIds (std::move (ids)),
+      targetFile (std::move (target))
 {
 }
 
@@ -55,7 +60,7 @@ juce::ThreadPoolJob::JobStatus ExportPresetsJob::runJob()
     const auto bytes = buildArchive (presetList, presetIds, [this] { return shouldExit(); });
 
     if (bytes.has_value() && targetFile != juce::File())
-        PresetFiles::replaceWith (targetFile, *bytes);
+        replaceFileSafely (targetFile, *bytes);
 
     return jobHasFinished;
 }
@@ -63,7 +68,10 @@ juce::ThreadPoolJob::JobStatus ExportPresetsJob::runJob()
 //==============================================================================
 ImportPresetsWUndoJob::ImportPresetsWUndoJob (KorPresetList& list, juce::Array<juce::File> files,
                                               std::shared_ptr<Owner> owner)
-    : juce::ThreadPoolJob ("Import Presets"), presetList (list), filesToImport (std::move (files)), importOwner (std::move (owner))
+    : juce::ThreadPoolJob ("Import Presets"),
+      presetList (list),
+      filesToImport (std::move (files)),
+      importOwner (std::move (owner))
 {
 }
 
@@ -89,7 +97,8 @@ void acceptText (const std::string& text, ImportPresetsWUndoJob::Records& record
     records.push_back (std::move (record));
 }
 
-void readArchive (const juce::File& file, ImportPresetsWUndoJob::Records& records, const std::function<bool()>& mustStop)
+void readArchive (const juce::File& file, ImportPresetsWUndoJob::Records& records,
+                  const std::function<bool()>& mustStop)
 {
     juce::ZipFile archive (file);
 
@@ -154,11 +163,12 @@ juce::ThreadPoolJob::JobStatus ImportPresetsWUndoJob::runJob()
 
     // The undo manager and the selection belong to the message thread: the presets are added there.
     auto shared = std::make_shared<Records> (std::move (records));
-    juce::MessageManager::callAsync ([owner = importOwner, shared]
-    {
-        if (! owner->gone.load() && owner->finish)
-            owner->finish (std::move (*shared));
-    });
+    juce::MessageManager::callAsync (
+        [owner = importOwner, shared]
+        {
+            if (! owner->gone.load() && owner->finish)
+                owner->finish (std::move (*shared));
+        });
 
     return jobHasFinished;
 }

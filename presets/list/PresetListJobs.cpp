@@ -1,5 +1,7 @@
 #include "presets/list/PresetListJobs.h"
 
+#include "core/util/BoundedJson.h"
+#include "core/util/FileReplacer.h"
 #include "presets/files/PresetFiles.h"
 
 InitKorPresetListJob::InitKorPresetListJob (KorPresetList& list)
@@ -53,13 +55,13 @@ juce::File SaveKorPresetJob::chooseTarget (const juce::File& ownFile) const
 juce::ThreadPoolJob::JobStatus SaveKorPresetJob::runJob()
 {
     // The path is looked up now, after every job queued before this one has run.
-    const auto pathBefore = presetList.getPresetPath (preset->id);
+    const auto pathBefore = juce::String::fromUTF8 (presetList.getPresetPath (preset->id).c_str());
     const auto ownFile = pathBefore.isNotEmpty() ? juce::File (pathBefore) : juce::File();
     const auto file = chooseTarget (ownFile);
-    const auto text = PresetListFiles::withCrLf (preset->toJson().dump (4, ' ', false,
-                                                                         nlohmann::json::error_handler_t::replace));
+    const auto text =
+        PresetListFiles::withCrLf (preset->toJson().dump (4, ' ', false, nlohmann::json::error_handler_t::replace));
 
-    if (! PresetFiles::replaceWith (file, text))
+    if (! replaceFileSafely (file, text))
     {
         // Nothing was written; a renamed preset still has its old file.
         if (target != Target::renamedFile || ownFile == juce::File())
@@ -89,7 +91,7 @@ juce::ThreadPoolJob::JobStatus DeleteKorPresetFileJob::runJob()
     if (presetList.containsPreset (presetId))
         return jobHasFinished;
 
-    const auto path = presetList.getPresetPath (presetId);
+    const auto path = juce::String::fromUTF8 (presetList.getPresetPath (presetId).c_str());
 
     if (path.isNotEmpty())
     {
@@ -121,7 +123,10 @@ juce::ThreadPoolJob::JobStatus SaveFavPresetsJob::runJob()
 }
 
 SavePinnedTagsJob::SavePinnedTagsJob (juce::File target, std::string tag, bool pinned)
-    : juce::ThreadPoolJob ("Save Pinned Tags To File"), file (std::move (target)), pinnedTag (std::move (tag)), add (pinned)
+    : juce::ThreadPoolJob ("Save Pinned Tags To File"),
+      file (std::move (target)),
+      pinnedTag (std::move (tag)),
+      add (pinned)
 {
 }
 
@@ -163,7 +168,7 @@ std::vector<std::string> PresetListFiles::parsePinnedTags (const std::string& te
     if (text.empty())
         return tags;
 
-    const auto json = PresetFiles::parseJson (text);
+    const auto json = parseBoundedJson (text).value_or (nlohmann::ordered_json());
 
     if (! json.is_object() || ! json.contains ("tags"))
         return tags;
@@ -214,7 +219,7 @@ bool PresetListFiles::mergeFavorite (const juce::File& file, const std::string& 
     else
         ids.erase (std::remove (ids.begin(), ids.end(), id), ids.end());
 
-    return PresetFiles::replaceWith (file, withCrLf (writeFavorites (ids)));
+    return replaceFileSafely (file, withCrLf (writeFavorites (ids)));
 }
 
 bool PresetListFiles::mergePinnedTag (const juce::File& file, const std::string& tag, bool add)
@@ -232,7 +237,7 @@ bool PresetListFiles::mergePinnedTag (const juce::File& file, const std::string&
     else
         tags.erase (tag);
 
-    return PresetFiles::replaceWith (file, withCrLf (writePinnedTags (tags)));
+    return replaceFileSafely (file, withCrLf (writePinnedTags (tags)));
 }
 
 std::string PresetListFiles::withCrLf (std::string_view text)

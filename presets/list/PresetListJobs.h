@@ -22,9 +22,9 @@ class SaveKorPresetJob : public juce::ThreadPoolJob
 public:
     enum class Target
     {
-        newFile,      ///< the first free file named after the preset
-        ownFile,      ///< the file it came from, while that still holds this preset
-        renamedFile   ///< a new file named after the preset; the old one goes to the recycle bin afterwards
+        newFile,    ///< the first free file named after the preset
+        ownFile,    ///< the file it came from, while that still holds this preset
+        renamedFile ///< a new file named after the preset; the old one goes to the recycle bin afterwards
     };
 
     SaveKorPresetJob (KorPresetList& list, KorPresetList::Record record, Target target);

@@ -184,8 +184,8 @@ void KorPresetManager::loadNeighbour (bool forward)
 
         for (size_t step = 0; step < size; ++step)
         {
-            const auto candidate = presetList->getPresetById (view[forward ? (start + step) % size
-                                                                           : (start + size - step) % size]);
+            const auto candidate =
+                presetList->getPresetById (view[forward ? (start + step) % size : (start + size - step) % size]);
 
             if (isCompatiblePreset (*candidate))
             {

@@ -161,7 +161,24 @@ public:
     SafeAsyncFunction hostNotifier;
 
 private:
-    struct RecallTable;
+    /** What the audio thread needs to recall presets: per controller value and note, the values of the assigned
+        preset, one per parameter of the manager, prepared on the message thread and never changed afterwards. */
+    struct RecallTable
+    {
+        static constexpr int numNumbers = 128;
+
+        struct Entry
+        {
+            std::string id;
+            KorPresetList::Record source;
+            std::vector<float> values;
+        };
+
+        std::uint64_t generation = 0;
+        std::array<int, numNumbers> byController {};
+        std::array<int, numNumbers> byNote {};
+        std::vector<Entry> entries;
+    };
 
     void loadNeighbour (bool forward);
     void editStoredPreset (const std::string& id, const std::function<void (KorPreset&)>& edit);

@@ -69,17 +69,14 @@ void KorPresetManager::launchExportChooser (const juce::File& startFile,
 void KorPresetManager::exportSelectedPresets()
 {
     const auto first = selectionOrder.empty() ? std::string() : selectionOrder.front();
-    const auto startFile = presetExists (first) ? exportStartFile (presetList->getPresetById (first)->name)
-                                                : desktopFolder();
+    const auto startFile =
+        presetExists (first) ? exportStartFile (presetList->getPresetById (first)->name) : desktopFolder();
     launchExportChooser (startFile, [this] { return selectedPresets; });
 }
 
 void KorPresetManager::exportPresetsInTag (const std::string& tag)
 {
-    launchExportChooser (exportStartFile (tag),
-                         [this]
-                         {
-                             return std::unordered_set<std::string> (presetFilter.presetIds.begin(),
-                                                                     presetFilter.presetIds.end());
-                         });
+    launchExportChooser (
+        exportStartFile (tag), [this]
+        { return std::unordered_set<std::string> (presetFilter.presetIds.begin(), presetFilter.presetIds.end()); });
 }

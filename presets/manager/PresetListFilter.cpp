@@ -104,8 +104,10 @@ void PresetListFilter::refilter()
     }
 
     // The keys are taken once above, so the sort looks nothing up.
-    const auto sortWith = [&keys] (const PresetSorter& sorter)
-    { std::sort (keys.begin(), keys.end(), [&sorter] (const auto& a, const auto& b) { return sorter.compare (a, b); }); };
+    const auto sortWith = [&keys] (const PresetSorter& sorter) {
+        std::sort (keys.begin(), keys.end(),
+                   [&sorter] (const auto& a, const auto& b) { return sorter.compare (a, b); });
+    };
 
     if (sortBy == 1)
         sortWith (PresetAuthorSorter (*presetList, sortAscending));
@@ -125,7 +127,8 @@ void PresetListFilter::refilter()
         tagCounts.push_back ({ count, tag });
 
     // std::map already holds the tags in byte order; a stable sort by count keeps it among equal counts.
-    std::stable_sort (tagCounts.begin(), tagCounts.end(), [] (const auto& a, const auto& b) { return a.count > b.count; });
+    std::stable_sort (tagCounts.begin(), tagCounts.end(),
+                      [] (const auto& a, const auto& b) { return a.count > b.count; });
 
     filterBroadcaster.triggerAsyncUpdate();
 }

@@ -77,16 +77,16 @@ public:
     class PresetAuthorSorter : public PresetSorter
     {
     public:
-        using PresetSorter::PresetSorter;
         using PresetSorter::compare;
+        using PresetSorter::PresetSorter;
         bool compare (const SortKey& a, const SortKey& b) const override;
     };
 
     class PresetDateSorter : public PresetSorter
     {
     public:
-        using PresetSorter::PresetSorter;
         using PresetSorter::compare;
+        using PresetSorter::PresetSorter;
         bool compare (const SortKey& a, const SortKey& b) const override;
     };
 

@@ -37,8 +37,8 @@ AddKorPresetUndoAction::AddKorPresetUndoAction (KorPresetManager& managerToUse, 
 bool AddKorPresetUndoAction::perform()
 {
     // An import may replace a preset of the same id; undo puts that one back.
-    replaced = manager.presetList->containsPreset (preset->id) ? manager.presetList->getPresetById (preset->id)
-                                                                : nullptr;
+    replaced =
+        manager.presetList->containsPreset (preset->id) ? manager.presetList->getPresetById (preset->id) : nullptr;
     manager.presetList->addPreset (std::make_unique<KorPreset> (*preset));
     manager.selectPreset (preset->id);
     manager.keepSelectionOnce = true;
@@ -118,7 +118,8 @@ bool OverwritePresetUndoAction::undo()
 }
 
 //==============================================================================
-PinTagUndoAction::PinTagUndoAction (KorPresetList& list, std::string tagToPin) : presetList (list), tag (std::move (tagToPin))
+PinTagUndoAction::PinTagUndoAction (KorPresetList& list, std::string tagToPin)
+    : presetList (list), tag (std::move (tagToPin))
 {
 }
 

@@ -1,5 +1,7 @@
 #include "presets/preferences/DefaultPluginPreferences.h"
 
+#include "core/util/BoundedJson.h"
+#include "core/util/FileReplacer.h"
 #include "presets/files/PresetFiles.h"
 
 namespace
@@ -13,7 +15,8 @@ bool isEmptyJson (const json& value)
 class DefaultPluginPreferences::LoadJob : public juce::ThreadPoolJob
 {
 public:
-    explicit LoadJob (DefaultPluginPreferences& owner) : juce::ThreadPoolJob ("Load Plugin Preferences"), preferences (owner)
+    explicit LoadJob (DefaultPluginPreferences& owner)
+        : juce::ThreadPoolJob ("Load Plugin Preferences"), preferences (owner)
     {
     }
 
@@ -44,7 +47,9 @@ public:
 
     /** Merges one member into what the file holds. */
     SaveJob (juce::File target, std::string key, json value)
-        : juce::ThreadPoolJob ("Save Plugin Preferences"), file (std::move (target)), memberKey (std::move (key)),
+        : juce::ThreadPoolJob ("Save Plugin Preferences"),
+          file (std::move (target)),
+          memberKey (std::move (key)),
           memberValue (std::move (value))
     {
     }
@@ -62,7 +67,7 @@ public:
 
         if (memberKey.empty())
         {
-            PresetFiles::replaceWith (file, wholeText);
+            replaceFileSafely (file, wholeText);
             return jobHasFinished;
         }
 
@@ -72,7 +77,7 @@ public:
             onDisk = makeDefaultObject();
 
         onDisk[memberKey] = memberValue;
-        PresetFiles::replaceWith (file, toFileText (onDisk));
+        replaceFileSafely (file, toFileText (onDisk));
         return jobHasFinished;
     }
 
@@ -87,11 +92,12 @@ private:
 DefaultPluginPreferences::DefaultPluginPreferences()
     : preferencesFile (PresetFiles::dataFolder().getChildFile ("Sondrel-Preferences.prf"))
 {
-    loaded.setOnUpdate ([this]
-    {
-        sharedValue = loaded.get();
-        broadcaster.triggerAsyncUpdate();
-    });
+    loaded.setOnUpdate (
+        [this]
+        {
+            sharedValue = loaded.get();
+            broadcaster.triggerAsyncUpdate();
+        });
     pool.addJob (new LoadJob (*this), true);
 }
 
@@ -129,7 +135,8 @@ std::string DefaultPluginPreferences::toFileText (const json& value)
     return result;
 }
 
-std::optional<json> DefaultPluginPreferences::loadOrCreate (const juce::File& file, const std::function<bool()>& mustStop)
+std::optional<json> DefaultPluginPreferences::loadOrCreate (const juce::File& file,
+                                                            const std::function<bool()>& mustStop)
 {
     if (mustStop())
         return std::nullopt;
@@ -158,7 +165,7 @@ std::optional<json> DefaultPluginPreferences::loadOrCreate (const juce::File& fi
             return std::nullopt;
 
         if (file.getParentDirectory().isDirectory() && ! file.isDirectory())
-            PresetFiles::replaceWith (file, toFileText (value));
+            replaceFileSafely (file, toFileText (value));
     }
 
     return value;

@@ -49,8 +49,8 @@ private:
     class LoadJob;
     class SaveJob;
 
-    json sharedValue;                       // message thread
-    ThreadSafeUpdatableValue<json> loaded;  // hands the loaded file over to the message thread
+    json sharedValue;                      // message thread
+    ThreadSafeUpdatableValue<json> loaded; // hands the loaded file over to the message thread
     std::atomic<bool> closing { false };
     juce::ThreadPool pool { 1, 0, juce::Thread::Priority::background }; // last: no job outlives what it uses
 

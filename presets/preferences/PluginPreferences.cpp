@@ -13,7 +13,8 @@ bool PluginPreferences::isEmpty (const json& value)
 int PluginPreferences::getInt (const PreferenceSetting<int>& setting) const
 {
     const juce::ScopedLock sl (lock);
-    return isEmpty (instance) ? setting.defaultValue : readJsonInteger (instance, setting.key).value_or (setting.defaultValue);
+    return isEmpty (instance) ? setting.defaultValue
+                              : readJsonInteger (instance, setting.key).value_or (setting.defaultValue);
 }
 
 int PluginPreferences::getInt (const PreferenceSetting<int>& setting, int lowest, int highest) const
@@ -24,7 +25,8 @@ int PluginPreferences::getInt (const PreferenceSetting<int>& setting, int lowest
 bool PluginPreferences::getBool (const PreferenceSetting<bool>& setting) const
 {
     const juce::ScopedLock sl (lock);
-    return isEmpty (instance) ? setting.defaultValue : readJsonBool (instance, setting.key).value_or (setting.defaultValue);
+    return isEmpty (instance) ? setting.defaultValue
+                              : readJsonBool (instance, setting.key).value_or (setting.defaultValue);
 }
 
 std::string PluginPreferences::getString (const PreferenceSetting<std::string>& setting) const

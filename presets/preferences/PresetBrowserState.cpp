@@ -1,7 +1,9 @@
 #include "presets/preferences/PresetBrowserState.h"
 
 PresetBrowserState::PresetBrowserState (PluginPreferences& preferencesToUse, PresetListFilter& filter)
-    : preferences (preferencesToUse), presetFilter (filter), preferencesListener (preferences.broadcaster, [this] { load(); })
+    : preferences (preferencesToUse),
+      presetFilter (filter),
+      preferencesListener (preferences.broadcaster, [this] { load(); })
 {
 }
 

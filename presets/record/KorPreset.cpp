@@ -2,7 +2,6 @@
 
 #include <juce_core/juce_core.h>
 
-
 std::string makePresetId()
 {
     // juce::Uuid::toString gives the 16 bytes as 32 lowercase hexadecimal digits.

@@ -263,10 +263,9 @@ std::tm dateOf (const Json& value)
     long long seconds = 0;
 
     if (value.is_number_integer())
-        seconds = value.is_number_unsigned()
-                      ? static_cast<long long> (std::min<std::uint64_t> (value.get<std::uint64_t>(),
-                                                                         std::numeric_limits<long long>::max()))
-                      : value.get<long long>();
+        seconds = value.is_number_unsigned() ? static_cast<long long> (
+                      std::min<std::uint64_t> (value.get<std::uint64_t>(), std::numeric_limits<long long>::max()))
+                                             : value.get<long long>();
     else
     {
         const auto fractional = value.get<double>();

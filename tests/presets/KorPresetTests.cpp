@@ -116,7 +116,8 @@ TEST (PresetFileFormat, WritesKeysInOrderAndParametersInByteOrder)
 
 TEST (PresetFileFormat, WrittenTextReadsBackToTheSameRecordAndText)
 {
-    KorPreset record ("Br\xC3\xBC" "cke \"1\"");
+    KorPreset record ("Br\xC3\xBC"
+                      "cke \"1\"");
     record.author = "Ann";
     record.description = "line\nbreak";
     record.tags = { "bass", "warm" };
@@ -178,7 +179,8 @@ TEST (PresetFileFormat, FastReaderToleratesOptionalKeysAndAByteOrderMark)
     EXPECT_TRUE (read->tags.empty());
     EXPECT_TRUE (read->author.empty());
 
-    const auto twice = KorPreset::fromFileText (R"({"id": "i", "name": "n", "softwareId": "Sondrel", "softwareVersion": "v",
+    const auto twice =
+        KorPreset::fromFileText (R"({"id": "i", "name": "n", "softwareId": "Sondrel", "softwareVersion": "v",
         "parameters": {"a": 0.25, "a": 0.75, "b": 3, "c": 18446744073709551615}, "dateCreated": 1, "dateModified": 2})");
     ASSERT_FALSE (twice->corrupt);
     EXPECT_EQ (twice->parameters.at ("a"), 0.25f);
@@ -190,10 +192,10 @@ TEST (PresetFileFormat, FastReaderToleratesOptionalKeysAndAByteOrderMark)
 TEST (PresetFileFormat, FastReaderMarksWhatItCannotReadAsCorrupt)
 {
     for (const auto& text : {
-             withMembers (R"(, "dateCreated": 1700000000)"),                          // no dateModified
-             withMembers (R"(, "dateCreated": 1.5e9, "dateModified": 1)"),            // not an integer
-             withMembers (R"(, "dateCreated": -1, "dateModified": 1)"),               // before 1970
-             withMembers (R"(, "dateCreated": 32536800000, "dateModified": 1)"),      // beyond the range
+             withMembers (R"(, "dateCreated": 1700000000)"),                     // no dateModified
+             withMembers (R"(, "dateCreated": 1.5e9, "dateModified": 1)"),       // not an integer
+             withMembers (R"(, "dateCreated": -1, "dateModified": 1)"),          // before 1970
+             withMembers (R"(, "dateCreated": 32536800000, "dateModified": 1)"), // beyond the range
              withMembers (requiredDates + R"(, "tags": "bass")"),
              withMembers (requiredDates + R"(, "metadata": {"knobName0": 1})"),
              std::string (R"({"id": "i", "name": "n", "softwareId": "Sondrel", "softwareVersion": "v",
@@ -225,7 +227,8 @@ TEST (PresetFileFormat, StateReaderIsLooserAboutNumbersAndStricterAboutKeys)
     EXPECT_EQ (read.parameters.at ("flag"), 1.0f);
     EXPECT_EQ (toSecondsSinceEpoch (read.dateCreated), 1'500'000'000);
 
-    for (const auto& spoil : std::initializer_list<std::function<void (nlohmann::ordered_json&)>> {
+    for (const auto& spoil :
+         std::initializer_list<std::function<void (nlohmann::ordered_json&)>> {
              [] (auto& j) { j.erase ("author"); },
              [] (auto& j) { j["dateCreated"] = -1; },
              [] (auto& j) { j["tags"] = "bass"; },

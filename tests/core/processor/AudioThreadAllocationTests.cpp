@@ -14,8 +14,11 @@ std::atomic<int> allocationsWhileWatching { 0 };
 
 void* allocate (std::size_t size)
 {
+    // Counted by malloc itself where malloc is ours.
+#if ! defined(__GLIBC__)
     if (watching)
         allocationsWhileWatching.fetch_add (1);
+#endif
 
     if (auto* p = std::malloc (size == 0 ? 1 : size))
         return p;
@@ -45,23 +48,105 @@ struct AllocatorWatch
 };
 } // namespace
 
-void* operator new (std::size_t size) { return allocate (size); }
-void* operator new[] (std::size_t size) { return allocate (size); }
-void* operator new (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
-void* operator new[] (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
+void* operator new (std::size_t size)
+{
+    return allocate (size);
+}
+void* operator new[] (std::size_t size)
+{
+    return allocate (size);
+}
+void* operator new (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
+}
+void* operator new[] (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
+}
 void operator delete (void* p) noexcept
+{
+#if ! defined(__GLIBC__)
+    if (watching && p != nullptr)
+        allocationsWhileWatching.fetch_add (1);
+#endif
+    std::free (p);
+}
+void operator delete[] (void* p) noexcept
+{
+    operator delete (p);
+}
+void operator delete (void* p, std::size_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete[] (void* p, std::size_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete (void* p, std::align_val_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete[] (void* p, std::align_val_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete (void* p, std::size_t, std::align_val_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
+{
+    operator delete (p);
+}
+
+#if defined(__GLIBC__)
+// The framework's containers take their memory from malloc directly.
+extern "C" {
+void* __libc_malloc (std::size_t);
+void* __libc_calloc (std::size_t, std::size_t);
+void* __libc_realloc (void*, std::size_t);
+void __libc_free (void*);
+
+void* malloc (std::size_t size)
+{
+    if (watching)
+        allocationsWhileWatching.fetch_add (1);
+    return __libc_malloc (size);
+}
+
+void* calloc (std::size_t count, std::size_t size)
+{
+    if (watching)
+        allocationsWhileWatching.fetch_add (1);
+    return __libc_calloc (count, size);
+}
+
+void* realloc (void* p, std::size_t size)
+{
+    if (watching)
+        allocationsWhileWatching.fetch_add (1);
+    return __libc_realloc (p, size);
+}
+
+void free (void* p)
 {
     if (watching && p != nullptr)
         allocationsWhileWatching.fetch_add (1);
-    std::free (p);
+    __libc_free (p);
 }
-void operator delete[] (void* p) noexcept { operator delete (p); }
-void operator delete (void* p, std::size_t) noexcept { operator delete (p); }
-void operator delete[] (void* p, std::size_t) noexcept { operator delete (p); }
-void operator delete (void* p, std::align_val_t) noexcept { operator delete (p); }
-void operator delete[] (void* p, std::align_val_t) noexcept { operator delete (p); }
-void operator delete (void* p, std::size_t, std::align_val_t) noexcept { operator delete (p); }
-void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { operator delete (p); }
+}
+#endif
+
+TEST (AudioThread, TheWatchSeesAnAllocation)
+{
+    const AllocatorWatch watch;
+    auto* block = new std::array<char, 100>();
+    const auto seen = allocationsWhileWatching.load();
+    delete block;
+    EXPECT_EQ (seen, 1);
+}
 
 TEST (AudioThread, NeverAllocatesThroughAutomationMidiPanicAndTypeChanges)
 {

@@ -44,12 +44,13 @@ struct PreparedProcessor
     /** Runs blocks until no slot is building and the routing has settled, then a second more. */
     void settle (float left = 0.0f, float right = 0.0f)
     {
-        ASSERT_TRUE (waitUntil ([&]
-                                {
-                                    for (int i = 0; i < 10; ++i)
-                                        runBlock (left, right);
-                                    return ! anySlotChanging();
-                                }));
+        ASSERT_TRUE (waitUntil (
+            [&]
+            {
+                for (int i = 0; i < 10; ++i)
+                    runBlock (left, right);
+                return ! anySlotChanging();
+            }));
         for (int i = 0; i < 94; ++i)
             runBlock (left, right);
     }

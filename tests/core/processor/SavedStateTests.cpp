@@ -53,7 +53,7 @@ TEST (SavedState, RoundTripsValuesLocksControllersAndTheCurrentPreset)
     source.params().metaKnobNames[3] = "Wobble";
     source.params().filter[2].sliderC->setLocked (true);
     source.processor.setCCMapping (13, 20);
-    const auto saved = stateOf (source);
+    const auto saved = stateOf (source.processor);
 
     // Without its NUL the state restores the same.
     for (const auto withNul : { true, false })
@@ -81,7 +81,7 @@ TEST (SavedState, ALockedParameterTakesTheSavedValueOnRestore)
     auto& power = *p.params().global.power;
     ASSERT_TRUE (power.isLocked());
     PreparedProcessor::set (power, 0);
-    const auto saved = stateOf (p);
+    const auto saved = stateOf (p.processor);
 
     PreparedProcessor::set (power, 1);
     p.processor.setStateInformation (saved.getData(), (int) saved.getSize());
@@ -142,7 +142,7 @@ TEST (SavedState, ALearnedControllerInTheStateMovesItsParameter)
     ASSERT_EQ (p.params().inHostOrder()[14], cutoff);
     ASSERT_EQ (cutoff->getParameterID(), "F1  Cutoff");
 
-    for (const auto [value, expected] : { std::pair { 127, 1.0 }, { 0, 0.0 }, { 64, 64.0 / 127.0 } })
+    for (const auto& [value, expected] : { std::pair { 127, 1.0 }, { 0, 0.0 }, { 64, 64.0 / 127.0 } })
     {
         juce::AudioBuffer<float> buffer (4, 64);
         buffer.clear();

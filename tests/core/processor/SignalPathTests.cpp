@@ -3,9 +3,10 @@
 
 namespace
 {
-/** Three pass-through slots, all on, with the given output levels. */
+/** Three pass-through slots, all on, with the given output levels, heard fully wet. */
 void passThroughSlots (PreparedProcessor& p, std::array<double, 3> filterOut)
 {
+    PreparedProcessor::set (*p.params().global.wet, 1.0);
     for (size_t slot = 0; slot < 3; ++slot)
     {
         auto& f = p.params().filter[slot];
@@ -19,7 +20,7 @@ void passThroughSlots (PreparedProcessor& p, std::array<double, 3> filterOut)
 TEST (SignalPath, DirectCurrentGainOfThreePassThroughSlotsFollowsTheRouting)
 {
     // Filter Out 0.5, 0.75 and 1.0 give 2/7, 1 and 8; in series they multiply, (u || v) > w adds the first two.
-    for (const auto [routing, gain] : { std::pair { 0, 2.0 / 7.0 * 8.0 }, { 3, (2.0 / 7.0 + 1.0) * 8.0 } })
+    for (const auto& [routing, gain] : { std::pair { 0, 2.0 / 7.0 * 8.0 }, { 3, (2.0 / 7.0 + 1.0) * 8.0 } })
     {
         PreparedProcessor p;
         passThroughSlots (p, { 0.5, 0.75, 1.0 });

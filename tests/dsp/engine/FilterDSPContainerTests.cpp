@@ -60,12 +60,12 @@ struct Slot
     /** Runs blocks until the slot holds the requested type and no change is under way. */
     bool settle()
     {
-        return waitUntil ([this]
-                          {
-                              runBlocks (64);
-                              return container->getCurrentType() == container->getRequestedType()
-                                     && ! container->isChangingFilter();
-                          });
+        return waitUntil (
+            [this]
+            {
+                runBlocks (64);
+                return container->getCurrentType() == container->getRequestedType() && ! container->isChangingFilter();
+            });
     }
 
     ParameterHost host;
@@ -118,14 +118,15 @@ TEST (FilterSlot, CutoffCentreIsTwiceTheReferenceNoteOverTheOversampledRate)
     {
         Slot slot (factor);
         slot.runBlocks (4800);
+        // Within the interpolation error of the cutoff table's steps of 1/82 octave.
         const auto expected = 2.0 * 659.2551138257398 / (rate * factor);
-        EXPECT_NEAR (slot.container->getChannelValues (0).cutoff, expected, expected * 1e-6) << factor;
+        EXPECT_NEAR (slot.container->getChannelValues (0).cutoff, expected, expected * 2e-5) << factor;
     }
 }
 
 TEST (FilterSlot, LinkedStereoModulationMirrorsTheRightChannel)
 {
-    for (const auto [mode, rightSign] : { std::pair { 0.0, 1.0 }, { 1.0, -1.0 } })
+    for (const auto& [mode, rightSign] : { std::pair { 0.0, 1.0 }, { 1.0, -1.0 } })
     {
         Slot slot;
         auto& p = slot.parameters();
@@ -165,11 +166,12 @@ TEST (FilterSlot, ATypeChangeFadesOutThenIn)
     slot.container->beginBlock();
     EXPECT_EQ (slot.container->getSwapState(), FilterDSPContainer::Swap::building);
 
-    ASSERT_TRUE (waitUntil ([&]
-                            {
-                                slot.runBlocks (64);
-                                return slot.container->getSwapState() != FilterDSPContainer::Swap::building;
-                            }));
+    ASSERT_TRUE (waitUntil (
+        [&]
+        {
+            slot.runBlocks (64);
+            return slot.container->getSwapState() != FilterDSPContainer::Swap::building;
+        }));
 
     // 30 ms out, silence at the swap, 30 ms in.
     auto quietest = 1.0;

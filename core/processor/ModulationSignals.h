@@ -2,8 +2,6 @@
 
 #include <array>
 
-class Params;
-
 /** The voice's side of the modulation engine: the audio it hands in and the values it takes back.
 
     The eight slot outputs and flags belong to the voice; the filter slots read them. A flag is -1 while
@@ -17,26 +15,4 @@ struct ModulationSignals
     double sendLeft = 0.0, sendRight = 0.0;     ///< the oscillators' audio send, written by the engine
     std::array<double, 8> outputs {};
     std::array<int, 8> flags { -1, -1, -1, -1, -1, -1, -1, -1 };
-};
-
-/** Runs the eight modulation slots for the voice. */
-class ModulationLink
-{
-public:
-    ModulationLink (Params&, ModulationSignals&);
-    ~ModulationLink();
-
-    void prepare (double sampleRate);
-    /** Block start: the engine's block work, then every slot's kind. */
-    void beginBlock();
-    /** One host-rate sample: writes the eight outputs and the send. */
-    void process();
-    void publishDisplayValues();
-    void requestPitchDetectorRange (int range);
-
-private:
-    struct Engine;
-    Params& params;
-    ModulationSignals& signals;
-    Engine* engine = nullptr;
 };
