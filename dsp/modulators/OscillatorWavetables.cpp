@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <memory>
 #include <mutex>
 #include <numbers>
+#include <thread>
 
 namespace
 {
@@ -121,42 +123,88 @@ void OscillatorWavetables::generate (const std::atomic<bool>* keepGoing)
     }
 }
 
-OscillatorWavetables::Shared& OscillatorWavetables::Shared::acquire()
+namespace
 {
-    static Shared shared;
-    return shared;
-}
+/** The process's tables and their builder, shared by every `User`; guarded by `lock`. */
+struct SharedTables
+{
+    static SharedTables& get()
+    {
+        static SharedTables shared;
+        return shared;
+    }
 
-OscillatorWavetables::Shared::Shared()
-    : builder (
-        [this]
-        {
-            auto result = std::make_unique<OscillatorWavetables> (&keepBuilding);
-            if (keepBuilding.load (std::memory_order_relaxed))
+    ~SharedTables() { stopBuilding(); }
+
+    /** With the lock held. */
+    void startBuildingIfNeeded()
+    {
+        if (built.load (std::memory_order_relaxed) != nullptr || builder.joinable())
+            return;
+
+        keepBuilding.store (true, std::memory_order_relaxed);
+        builder = std::thread (
+            [this]
             {
-                tables = std::move (result);
-                built.store (tables.get(), std::memory_order_release);
-            }
-        })
+                auto result = std::make_unique<OscillatorWavetables> (&keepBuilding);
+                if (keepBuilding.load (std::memory_order_relaxed))
+                {
+                    tables = std::move (result);
+                    built.store (tables.get(), std::memory_order_release);
+                }
+            });
+    }
+
+    /** With the lock held, or at the end of the process. Finished tables stay. */
+    void stopBuilding()
+    {
+        if (built.load (std::memory_order_relaxed) == nullptr)
+            keepBuilding.store (false, std::memory_order_relaxed);
+        if (builder.joinable())
+            builder.join();
+    }
+
+    std::mutex lock;
+    int users = 0;
+    std::atomic<bool> keepBuilding { true };
+    std::unique_ptr<OscillatorWavetables> tables;
+    std::atomic<const OscillatorWavetables*> built { nullptr };
+    std::thread builder;
+};
+} // namespace
+
+OscillatorWavetables::User::User()
 {
+    auto& shared = SharedTables::get();
+    const std::scoped_lock lock (shared.lock);
+    ++shared.users;
+    shared.startBuildingIfNeeded();
 }
 
-OscillatorWavetables::Shared::~Shared()
+OscillatorWavetables::User::~User()
 {
-    // Unloading must not wait for a build that nobody will use.
-    keepBuilding.store (false, std::memory_order_relaxed);
-    if (builder.joinable())
-        builder.join();
+    auto& shared = SharedTables::get();
+    const std::scoped_lock lock (shared.lock);
+    if (--shared.users == 0)
+        shared.stopBuilding(); // at once when the build has ended; a running one stops after its table
 }
 
-const OscillatorWavetables& OscillatorWavetables::Shared::waitUntilBuilt()
+const OscillatorWavetables* OscillatorWavetables::User::tablesIfBuilt() const noexcept
 {
-    if (const auto* ready = tablesIfBuilt())
+    return SharedTables::get().built.load (std::memory_order_acquire);
+}
+
+const OscillatorWavetables& OscillatorWavetables::User::waitUntilBuilt()
+{
+    auto& shared = SharedTables::get();
+    if (const auto* ready = shared.built.load (std::memory_order_acquire))
         return *ready;
 
-    static std::mutex joining;
-    const std::scoped_lock lock (joining);
-    if (builder.joinable())
-        builder.join();
-    return *tables;
+    const std::scoped_lock lock (shared.lock);
+    if (shared.builder.joinable())
+        shared.builder.join();
+    shared.startBuildingIfNeeded(); // only if a stopped build left no tables
+    if (shared.builder.joinable())
+        shared.builder.join();
+    return *shared.tables;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 #include <array>
 #include <atomic>
-#include <memory>
-#include <thread>
 #include <vector>
 
 /** The oscillator modulator's 256 wave shapes, each one cycle of 2048 samples, in three versions:
@@ -22,7 +22,7 @@ public:
     /** The highest harmonic each level keeps; level 0 keeps all that 2048 samples hold. */
     static constexpr std::array<int, levelCount> highestHarmonic { tableLength / 2, 100, 10 };
 
-    /** Computes every table; takes some tens of milliseconds, so it runs on a worker (see `Shared`).
+    /** Computes every table; takes some tens of milliseconds, so it runs on a worker (see `User`).
         `keepGoing` is asked between tables; when it says no, the tables stay incomplete. */
     explicit OscillatorWavetables (const std::atomic<bool>* keepGoing = nullptr);
 
@@ -36,29 +36,23 @@ public:
     /** Level 0 of `shape` at `phase` 0..1 of the cycle. */
     static double drawnShape (int shape, double phase) noexcept;
 
-    /** The tables of this process: built once, on a worker thread that the first `acquire` starts,
-        so that neither a host's plug-in scan nor the construction of an instance waits for them. */
-    class Shared
+    /** The tables of this process, built once on a worker thread that the first user starts, so that
+        neither a host's plug-in scan nor the construction of an instance waits for them. Each user (a
+        modulation engine) holds one `User`. When the last user goes while the build still runs, the
+        build stops and is joined there, so that unloading the plug-in never waits for a thread. */
+    class User
     {
     public:
-        /** Starts the build if no one has; cheap. */
-        static Shared& acquire();
+        User();
+        ~User();
 
         /** The tables once built, else null; never blocks (audio thread). */
-        const OscillatorWavetables* tablesIfBuilt() const noexcept { return built.load (std::memory_order_acquire); }
+        const OscillatorWavetables* tablesIfBuilt() const noexcept;
 
-        /** Waits for the build (prepare, never the audio thread). */
+        /** Waits for the build to end (preparation, never the audio thread). */
         const OscillatorWavetables& waitUntilBuilt();
 
-        ~Shared();
-
-    private:
-        Shared();
-
-        std::atomic<bool> keepBuilding { true };
-        std::unique_ptr<OscillatorWavetables> tables;
-        std::atomic<const OscillatorWavetables*> built { nullptr };
-        std::thread builder;
+        JUCE_DECLARE_NON_COPYABLE (User)
     };
 
 private:

@@ -12,7 +12,7 @@ namespace
 constexpr double note76Hz = 659.2551138257398;
 } // namespace
 
-ModulationSlotsX4::ModulationSlotsX4 (Params& p) : params (p), wavetables (OscillatorWavetables::Shared::acquire())
+ModulationSlotsX4::ModulationSlotsX4 (Params& p) : params (p)
 {
     wiring.outputs = unwiredOutputs.data();
     wiring.flags = unwiredFlags.data();

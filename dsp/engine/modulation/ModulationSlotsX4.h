@@ -173,5 +173,5 @@ private:
     double sampleRate = 44100.0;
     int lastVoiceMode = -1;
     std::array<double, slotCount> values {};
-    OscillatorWavetables::Shared& wavetables;
+    OscillatorWavetables::User wavetables;
 };
