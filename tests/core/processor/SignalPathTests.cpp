@@ -208,3 +208,47 @@ TEST (SignalPath, TheOversamplingFactorFollowsQualityAndSampleRate)
         EXPECT_EQ (p.params().timing.oversamplingFactor.load(), expected);
     }
 }
+
+TEST (SignalPath, TransportEdgesAndPositionJumpsLastOneBlock)
+{
+    struct Head : juce::AudioPlayHead
+    {
+        juce::Optional<PositionInfo> getPosition() const override { return info; }
+        PositionInfo info;
+    };
+
+    PreparedProcessor p;
+    Head head;
+    p.processor.setPlayHead (&head);
+    const auto& timing = p.params().timing;
+
+    struct Step
+    {
+        bool playing;
+        double quarterNotes, bpm;
+        bool started, stopped, jumped;
+        double tempo;
+    };
+    const Step steps[] {
+        { false, 0.0, 120.0, false, false, false, 120.0 }, { true, 1.0, 90.0, true, false, false, 90.0 },
+        { true, 3.0, 1.0, false, false, false, 90.0 },   // forward by exactly 2, and a tempo of 1 is ignored
+        { true, 5.5, 140.0, false, false, true, 140.0 }, // forward by more than 2
+        { true, 5.4, 140.0, false, false, true, 140.0 }, // back by any amount
+        { false, 5.4, 140.0, false, true, false, 140.0 },
+    };
+    for (const auto& step : steps)
+    {
+        head.info.setIsPlaying (step.playing);
+        head.info.setPpqPosition (step.quarterNotes);
+        head.info.setBpm (step.bpm);
+        p.runBlock (0.0f, 0.0f, 32);
+
+        EXPECT_EQ (timing.playStarted.load(), step.started) << step.quarterNotes;
+        EXPECT_EQ (timing.playStopped.load(), step.stopped) << step.quarterNotes;
+        EXPECT_EQ (timing.positionJumped.load(), step.jumped) << step.quarterNotes;
+        EXPECT_EQ (timing.tempo.load(), step.tempo) << step.quarterNotes;
+        EXPECT_DOUBLE_EQ (timing.wholeNotePosition.load(), step.quarterNotes / 4.0);
+        EXPECT_DOUBLE_EQ (timing.wholeNotePhaseIncrement.load(), 2.0 / 48000.0 * step.tempo / 240.0);
+    }
+    p.processor.setPlayHead (nullptr);
+}
