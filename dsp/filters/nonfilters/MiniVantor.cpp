@@ -16,11 +16,10 @@ MiniVantor<Network>::MiniVantor()
 }
 
 template <typename Network>
-void MiniVantor<Network>::bindInputs (const FilterWiring& wiring, const double* newTempo)
+void MiniVantor<Network>::bindInputs (const FilterWiring& wiring)
 {
     input = wiring.input;
     preDelay = wiring.d;
-    tempo = newTempo;
     network.bindInputs (&preDelayOutput, wiring.output, wiring.cutoff, wiring.resonance, wiring.b, wiring.a, wiring.c);
 }
 
@@ -29,7 +28,8 @@ double MiniVantor<Network>::preDelayTime() const noexcept
 {
     const auto c = std::clamp (*preDelay, -1.0, 1.0);
     if (c < 0.0)
-        return sampleRate * 60.0 / *tempo * tempoRatios[(size_t) ((c + 1.0) * 15.0 + 0.5)];
+        return sampleRate * 60.0 / engineTiming->tempo.load (std::memory_order_relaxed)
+               * tempoRatios[(size_t) ((c + 1.0) * 15.0 + 0.5)];
 
     // Up to two seconds.
     return c * c * c * 2.0 * sampleRate * oversamplingFactor;

@@ -3,6 +3,7 @@
 #include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/delay/DelayLine.h"
 #include "dsp/blocks/sync/EaseSmoother.h"
+#include "dsp/filters/delays/DelayTiming.h"
 #include "dsp/filters/nonfilters/CrossFDNReverb.h"
 
 /** "Space": a tempo-syncable pre-delay in front of a feedback delay network. The left and right instances hold
@@ -16,8 +17,10 @@ class MiniVantor : public FilterBaseClass
 public:
     MiniVantor();
 
-    /** `tempo` is the host tempo in beats per minute. */
-    void bindInputs (const FilterWiring& wiring, const double* tempo);
+    void bindInputs (const FilterWiring& wiring);
+
+    /** Where the host tempo comes from, for the tempo-synchronised pre-delays. */
+    void setTiming (const EngineTiming& timing) noexcept { engineTiming = &timing; }
 
     template <typename PartnerNetwork>
     void setPartner (const MiniVantor<PartnerNetwork>& partner) noexcept
@@ -41,7 +44,7 @@ private:
 
     const double* input = nullptr;
     const double* preDelay = nullptr;
-    const double* tempo = nullptr;
+    const EngineTiming* engineTiming = &idleEngineTiming();
 
     EaseSmoother glide;
     DelayLine preDelayLine;
