@@ -30,8 +30,25 @@ public:
     /** Sets one value of both channels. */
     void setAll (double Channel::*value, double v);
 
-    /** One base-rate sample: coefficients, then the sub-samples (the left channel before the right). */
+    /** One base-rate sample: coefficients, then the sub-samples (the left channel before the right), each of
+        which gets the same input. */
     void runBaseSample (double left, double right);
+
+    /** One base-rate sample whose sub-samples take their inputs, the same on both channels, from `source`. */
+    template <typename Source>
+    void runOversampled (Source&& source)
+    {
+        left->updateCoefficients();
+        right->updateCoefficients();
+        for (int j = 0; j < factor; ++j)
+        {
+            channels[0].in = channels[1].in = source();
+            left->process();
+            right->process();
+            leftOutputs.push_back (channels[0].out);
+            rightOutputs.push_back (channels[1].out);
+        }
+    }
 
     /** Empties the loops as a slot reset does. */
     void reset();
