@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 /** Eases towards a target along 1 - (1 - progress)^2: fast at first, settling gently. A new target restarts
     the ease from the current value. */
 struct EaseSmoother
@@ -9,7 +11,7 @@ struct EaseSmoother
     {
         if (! (newTarget == target)) // a NaN counts as a change
         {
-            start = value;
+            start = std::isfinite (value) ? value : newTarget; // so that one NaN cannot wedge the ease for good
             target = newTarget;
             progress = 0.0;
         }
