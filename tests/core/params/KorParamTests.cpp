@@ -87,7 +87,10 @@ TEST (KorParam, AGestureSetterSendsOneGestureOnlyForARealChange)
 
 TEST (KorParam, NudgeStepsAndStopsAtTheEnds)
 {
-    KorParamSelector selector ("Routing", 3, 4, "Routing");
+    TestProcessor processor;
+    auto* owned = new KorParamSelector ("Routing", 3, 4, "Routing");
+    processor.addParameter (owned);
+    auto& selector = *owned;
     selector.nudge (1);
     EXPECT_DOUBLE_EQ (selector.plain(), 4.0);
     selector.nudge (1);
