@@ -61,7 +61,7 @@ void MorphingClassicOsc::reset() noexcept
 double MorphingClassicOsc::targetIncrementFor (double key) const noexcept
 {
     // The exponent spans ±10 octaves of offset and the notes' range, beyond the exp2 table.
-    return pitch.apply (2.0 * key + *controls.pitchOffset + read (settings.fine) / 6000.0) * 0.125;
+    return pitch.apply (2.0 * key + *controls.pitchOffset + valueOf (settings.fine) / 6000.0) * 0.125;
 }
 
 double MorphingClassicOsc::readTables (double position, int level, int shapeBelow, double shapeFraction) const noexcept
@@ -89,7 +89,7 @@ double MorphingClassicOsc::readTables (double position, int level, int shapeBelo
 double MorphingClassicOsc::process()
 {
     // Control, once per base-rate sample.
-    const auto mode = (Retrigger) std::clamp ((int) read (settings.retrigger), 0, 2);
+    const auto mode = (Retrigger) std::clamp ((int) valueOf (settings.retrigger), 0, 2);
     const auto gate = (int) (midi->gate + 0.5);
     noteOnEdge = gate == 1 && previousGate == 0;
     previousGate = gate;
@@ -102,15 +102,15 @@ double MorphingClassicOsc::process()
 
     wheel = wheelSmoothing * midi->pitchWheel + (1.0 - wheelSmoothing) * wheel;
     const auto bend = wheel * (wheel >= 0.0 ? wheelUp : wheelDown) * 0.1;
-    const auto key = read (settings.midi) >= 0.5 ? bend + midi->noteValue : 0.0;
+    const auto key = valueOf (settings.midi) >= 0.5 ? bend + midi->noteValue : 0.0;
 
     targetIncrement = targetIncrementFor (key);
-    const auto a = glideCoefficient (read (settings.glide), sampleRate);
+    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
     glidedIncrement = (1.0 - a) * glidedIncrement + a * targetIncrement;
-    increment = std::clamp (((int) (read (settings.partial) + 0.5) + 1) * glidedIncrement, 0.0, 1.0);
+    increment = std::clamp (((int) (valueOf (settings.partial) + 0.5) + 1) * glidedIncrement, 0.0, 1.0);
 
     std::array<double, oversampling> values {};
-    const auto noise = (int) (read (settings.table) + 0.5) == 1;
+    const auto noise = (int) (valueOf (settings.table) + 0.5) == 1;
 
     if (noise)
     {
