@@ -50,10 +50,7 @@ SondrelAudioProcessor::SondrelAudioProcessor()
     applyPreferences();
 }
 
-SondrelAudioProcessor::~SondrelAudioProcessor()
-{
-    stopControllerDeliveries();
-}
+SondrelAudioProcessor::~SondrelAudioProcessor() = default;
 
 //==============================================================================
 void SondrelAudioProcessor::applyPreferences()
@@ -206,34 +203,17 @@ KorParam* SondrelAudioProcessor::parameterAt (int hostIndex) const noexcept
     return hostIndex >= 0 && hostIndex < (int) parameters.size() ? parameters[(size_t) hostIndex] : nullptr;
 }
 
-std::optional<float> SondrelAudioProcessor::getParameterValueForCC (int parameterIndex)
-{
-    if (auto* parameter = parameterAt (parameterIndex))
-        return parameter->getValue();
-    return std::nullopt;
-}
-
 void SondrelAudioProcessor::setParameterFromCC (int parameterIndex, float normalisedValue)
 {
-    if (auto* parameter = parameterAt (parameterIndex))
-        parameter->setValue (normalisedValue);
-}
-
-void SondrelAudioProcessor::parameterChangedByCC (int parameterIndex, float normalisedValue)
-{
-    if (auto* parameter = parameterAt (parameterIndex))
-        parameter->sendValueChangedMessageToListeners (normalisedValue);
-}
-
-void SondrelAudioProcessor::parameterChangeByCCEnded (int parameterIndex, float before, float after)
-{
     auto* parameter = parameterAt (parameterIndex);
-    if (parameter == nullptr || before == after || parameter == params.global.panic)
+    if (parameter == nullptr)
         return;
 
-    // The change has happened; the action's first perform does nothing.
-    undoManager.beginNewTransaction (KorParamUndo::transactionName);
-    undoManager.perform (new KorParamUndoAction (parameter, before, after));
+    // One host gesture; the undo recorder carries gestures from the audio thread to the message thread.
+    parameter->beginChangeGesture();
+    parameter->setValue (normalisedValue);
+    parameter->sendValueChangedMessageToListeners (normalisedValue);
+    parameter->endChangeGesture();
 }
 
 void SondrelAudioProcessor::loadPresetFromCC (int value, int)

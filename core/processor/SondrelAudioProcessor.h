@@ -58,10 +58,7 @@ public:
     std::unique_ptr<KorPreset> capturePreset (const std::string& name) override;
     void applyPreset (const KorPreset& preset, bool fromState) override;
 
-    std::optional<float> getParameterValueForCC (int parameterIndex) override;
     void setParameterFromCC (int parameterIndex, float normalisedValue) override;
-    void parameterChangedByCC (int parameterIndex, float normalisedValue) override;
-    void parameterChangeByCCEnded (int parameterIndex, float before, float after) override;
     void loadPresetFromCC (int value, int lastCC118Value) override;
     void loadPresetFromNote (int note) override;
     void allSoundOff() override;

@@ -527,44 +527,70 @@ void FilterDSPContainer::processSample()
         (ch == left ? current.left : current.right)->updateCoefficients();
     }
 
+    // Everything the sub-sample loop reads of this object, in locals: the filters write through pointers,
+    // which would otherwise make the compiler read every field again after each call.
     const auto factor = current.oversampling.effectiveFactor;
     const auto midSideOn = std::clamp (slotParameters.midSide->plain(), 0.0, 1.0) > 0.5;
+    const auto blendStep = midSideOn ? midSideStep : -midSideStep;
+    auto blend = midSideBlend;
     auto& l = channels[left];
     auto& r = channels[right];
+    const auto inputGainL = l.inputGain, inputGainR = r.inputGain;
+    const auto wetL = l.wet, wetR = r.wet;
+    const auto outputGainL = l.outputGain, outputGainR = r.outputGain;
+    const auto panL = panGain[left], panR = panGain[right];
+    const auto swapFade = fade;
+    const auto processed = powerRamp;
+    const auto passed = (1.0 - powerRamp) * passGain;
+    const auto* const firstInput = inputA;
+    const auto* const secondInput = inputB;
+    auto* const out = output;
+    auto* const leftFilter = current.left.get();
+    auto* const rightFilter = current.right.get();
+    auto inputPeakL = meters[0].blockPeak, inputPeakR = meters[1].blockPeak;
+    auto outputPeakL = meters[2].blockPeak, outputPeakR = meters[3].blockPeak;
 
     for (int j = 0; j < factor; ++j)
     {
-        midSideBlend = std::clamp (midSideBlend + (midSideOn ? midSideStep : -midSideStep), 0.0, 1.0);
-        const auto w = midSideBlend;
+        blend = std::clamp (blend + blendStep, 0.0, 1.0);
+        const auto w = blend;
 
-        const auto xL = inputA[j] + inputB[j];
-        const auto xR = inputA[maxSubSamples + j] + inputB[maxSubSamples + j];
+        const auto xL = firstInput[j] + secondInput[j];
+        const auto xR = firstInput[maxSubSamples + j] + secondInput[maxSubSamples + j];
 
-        const auto aL = xL * l.inputGain;
-        const auto aR = xR * r.inputGain;
-        meters[0].addSample (aL);
-        meters[1].addSample (aR);
+        const auto aL = xL * inputGainL;
+        const auto aR = xR * inputGainR;
+        inputPeakL = std::max (inputPeakL, std::abs (aL));
+        inputPeakR = std::max (inputPeakR, std::abs (aR));
 
-        l.input = ((aL + aR) * 0.5 * w + aL * (1.0 - w)) * fade;
-        r.input = ((aL - aR) * 0.5 * w + aR * (1.0 - w)) * fade;
+        const auto inL = ((aL + aR) * 0.5 * w + aL * (1.0 - w)) * swapFade;
+        const auto inR = ((aL - aR) * 0.5 * w + aR * (1.0 - w)) * swapFade;
+        l.input = inL;
+        r.input = inR;
 
-        if (fade != 0.0)
+        if (swapFade != 0.0)
         {
-            current.left->process();
-            current.right->process();
+            leftFilter->process();
+            rightFilter->process();
         }
 
-        const auto yL = (l.wet * l.output * polarity + (1.0 - l.wet) * l.input) * l.outputGain;
-        const auto yR = (r.wet * r.output * polarity + (1.0 - r.wet) * r.input) * r.outputGain;
+        const auto yL = (wetL * l.output * polarity + (1.0 - wetL) * inL) * outputGainL;
+        const auto yR = (wetR * r.output * polarity + (1.0 - wetR) * inR) * outputGainR;
 
-        const auto zL = ((yL + yR) * w + yL * (1.0 - w)) * panGain[left];
-        const auto zR = ((yL - yR) * w + yR * (1.0 - w)) * panGain[right];
-        meters[2].addSample (zL);
-        meters[3].addSample (zR);
+        const auto zL = ((yL + yR) * w + yL * (1.0 - w)) * panL;
+        const auto zR = ((yL - yR) * w + yR * (1.0 - w)) * panR;
+        outputPeakL = std::max (outputPeakL, std::abs (zL));
+        outputPeakR = std::max (outputPeakR, std::abs (zR));
 
-        output[j] = ((1.0 - powerRamp) * passGain * xL + powerRamp * zL) * fade;
-        output[maxSubSamples + j] = ((1.0 - powerRamp) * passGain * xR + powerRamp * zR) * fade;
+        out[j] = (passed * xL + processed * zL) * swapFade;
+        out[maxSubSamples + j] = (passed * xR + processed * zR) * swapFade;
     }
+
+    midSideBlend = blend;
+    meters[0].blockPeak = inputPeakL;
+    meters[1].blockPeak = inputPeakR;
+    meters[2].blockPeak = outputPeakL;
+    meters[3].blockPeak = outputPeakR;
 
     const auto globalFactor = current.oversampling.globalFactor;
     if (current.oversampling.baseRateOnly && globalFactor > 1)

@@ -1,6 +1,10 @@
 #include "dsp/engine/FilterDSPContainer.h"
 
 #include "dsp/blocks/BlankFilter.h"
+#include "dsp/filters/chebyshev/MultiChebyshev.h"
+#include "dsp/filters/classic/MultiButterworth.h"
+#include "dsp/filters/classic/MultiLadder4.h"
+#include "dsp/filters/classic/MultiSVF.h"
 #include "dsp/filters/classic/ZFPeakingShelf.h"
 #include "dsp/filters/phasers/NestedAllpassPhaser.h"
 
@@ -59,7 +63,13 @@ FilterDSPContainer::FilterPair FilterDSPContainer::createFilters (const BuildReq
 
     switch (wanted.type)
     {
+        case 0: makeCommonPair<MultiSVF> (pair, left, right); break;
+        case 1: makeCommonPair<MultiLadder4> (pair, left, right); break;
+        case 3: makeCommonPair<MultiButterworth> (pair, left, right); break;
+        case 4: makeCommonPair<MultiExtremeChebyshev> (pair, left, right); break;
         case 7: makeCommonPair<ZFPeakingShelf> (pair, left, right); break;
+        case 8: makeCommonPair<MultiChebyshev> (pair, left, right); break;
+        case 9: makeCommonPair<MultiDoubleChebyshev> (pair, left, right); break;
         case 19:
             makeCommonPair<NestedAllpassPhaser> (pair, reordered (left, { D, B, A, C }),
                                                  reordered (right, { D, B, A, C }));

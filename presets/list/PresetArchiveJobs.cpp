@@ -39,7 +39,7 @@ std::optional<std::string> ExportPresetsJob::buildArchive (KorPresetList& list,
         if (mustStop())
             return std::nullopt;
 
-        const auto text = record->toJson().dump (4, ' ', false, nlohmann::json::error_handler_t::replace);
+        const auto text = dumpJson (record->toJson(), 4);
         juce::MemoryBlock entry (text.data(), text.size());
         entry.append ("", 1);
         builder.addEntry (new juce::MemoryInputStream (std::move (entry)), compressionLevel, name,

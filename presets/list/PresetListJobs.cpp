@@ -58,10 +58,7 @@ juce::ThreadPoolJob::JobStatus SaveKorPresetJob::runJob()
     const auto pathBefore = juce::String::fromUTF8 (presetList.getPresetPath (preset->id).c_str());
     const auto ownFile = pathBefore.isNotEmpty() ? juce::File (pathBefore) : juce::File();
     const auto file = chooseTarget (ownFile);
-    const auto text =
-        PresetListFiles::withCrLf (preset->toJson().dump (4, ' ', false, nlohmann::json::error_handler_t::replace));
-
-    if (! replaceFileSafely (file, text))
+    if (! PresetListFiles::writePreset (file, *preset))
     {
         // Nothing was written; a renamed preset still has its old file.
         if (target != Target::renamedFile || ownFile == juce::File())
@@ -198,7 +195,7 @@ std::string PresetListFiles::writePinnedTags (const std::set<std::string>& tags)
     for (const auto& tag : tags)
         json["tags"].push_back (tag);
 
-    return json.dump (-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return dumpJson (json);
 }
 
 bool PresetListFiles::mergeFavorite (const juce::File& file, const std::string& id, bool add)
@@ -238,6 +235,11 @@ bool PresetListFiles::mergePinnedTag (const juce::File& file, const std::string&
         tags.erase (tag);
 
     return replaceFileSafely (file, withCrLf (writePinnedTags (tags)));
+}
+
+bool PresetListFiles::writePreset (const juce::File& file, const KorPreset& record)
+{
+    return replaceFileSafely (file, withCrLf (dumpJson (record.toJson(), 4)));
 }
 
 std::string PresetListFiles::withCrLf (std::string_view text)

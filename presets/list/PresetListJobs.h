@@ -91,6 +91,9 @@ struct PresetListFiles
     static bool mergeFavorite (const juce::File& file, const std::string& id, bool add);
     static bool mergePinnedTag (const juce::File& file, const std::string& tag, bool add);
 
+    /** Writes a preset file: the text with an indentation of 4 and CR LF line breaks. On failure the old file stays. */
+    static bool writePreset (const juce::File& file, const KorPreset& record);
+
     /** The text as written to disk: every lone line feed as CR LF. */
     static std::string withCrLf (std::string_view text);
 };

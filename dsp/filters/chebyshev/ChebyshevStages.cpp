@@ -102,7 +102,7 @@ template <int Poles>
 void ZFChebyshevStage<Poles>::updateCoefficients()
 {
     const auto& table = RippleTable<Poles>::get();
-    const auto r = std::clamp (*resonance, 0.0, 1.0);
+    const auto r = std::clamp (*wiring.resonance, 0.0, 1.0);
     const auto i = static_cast<int> (1000.0 * r);
     const auto phi = 1000.0 * r - i;
     const auto j = i == 1000 ? i : i + 1;
@@ -110,8 +110,8 @@ void ZFChebyshevStage<Poles>::updateCoefficients()
     const auto& upper = table.steps[(size_t) j];
     const auto blend = [phi] (double a, double b) { return (1.0 - phi) * a + phi * b; };
 
-    g = prewarp (*cutoff);
-    saturation = *cutoff;
+    g = prewarp (*wiring.cutoff);
+    saturation = *wiring.cutoff;
 
     for (size_t k = 0; k < sections.size(); ++k)
     {
@@ -145,7 +145,7 @@ void ZFChebyshevStage<Poles>::reset()
 template <int Poles>
 double ZFChebyshevStage<Poles>::process()
 {
-    auto u = *input * inputGain;
+    auto u = *wiring.input * inputGain;
 
     for (auto& section : sections)
     {
@@ -158,7 +158,7 @@ double ZFChebyshevStage<Poles>::process()
         u = mode == StageMode::lowpass ? lp : hp;
     }
 
-    *output = u;
+    *wiring.output = u;
     return u;
 }
 
@@ -180,7 +180,7 @@ void ZFChebyshevResonantStage<Poles>::updateCoefficients()
 {
     using Fixed = FixedSections<Poles>;
 
-    g = prewarp (*cutoff);
+    g = prewarp (*wiring.cutoff);
 
     for (size_t k = 0; k < sections.size(); ++k)
     {
@@ -194,7 +194,7 @@ void ZFChebyshevResonantStage<Poles>::updateCoefficients()
         section.inverseDenominator = 1.0 / (g * g * lowFactor + highFactor + d * g);
     }
 
-    const auto k = 2.0 * (1.0 - std::clamp (*resonance, 0.0, 0.9999));
+    const auto k = 2.0 * (1.0 - std::clamp (*wiring.resonance, 0.0, 0.9999));
     resonantFactor = g + k;
     resonantInverseDenominator = 1.0 / (1.0 + g * k + g * g);
 }
@@ -214,7 +214,7 @@ double ZFChebyshevResonantStage<Poles>::process()
 {
     using Fixed = FixedSections<Poles>;
 
-    auto u = *input * 1.1;
+    auto u = *wiring.input * 1.1;
 
     for (auto& section : sections)
     {
@@ -240,7 +240,7 @@ double ZFChebyshevResonantStage<Poles>::process()
     r2 = lp + w;
 
     const auto y = (hp - lp) * sign;
-    *output = y;
+    *wiring.output = y;
     return y;
 }
 

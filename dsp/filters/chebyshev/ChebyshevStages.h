@@ -20,14 +20,8 @@ public:
 
     ZFChebyshevStage();
 
-    /** Reads input, output, cutoff and resonance. */
-    void bindInputs (const FilterWiring& wiring) noexcept
-    {
-        input = wiring.input;
-        output = wiring.output;
-        cutoff = wiring.cutoff;
-        resonance = wiring.resonance;
-    }
+    /** input, output, cutoff, resonance. */
+    FilterWiring wiring;
 
     StageMode mode = StageMode::lowpass;
 
@@ -39,11 +33,6 @@ public:
     void updateCoefficients() override;
 
 private:
-    const double* input = nullptr;
-    double* output = nullptr;
-    const double* cutoff = nullptr;
-    const double* resonance = nullptr;
-
     struct Section
     {
         double stateFactor = 0.0; // d + g cL
@@ -72,14 +61,8 @@ class ZFChebyshevResonantStage : public FilterBaseClass
 public:
     static constexpr int sectionCount = Poles / 2;
 
-    /** Reads input, output, cutoff and resonance. */
-    void bindInputs (const FilterWiring& wiring) noexcept
-    {
-        input = wiring.input;
-        output = wiring.output;
-        cutoff = wiring.cutoff;
-        resonance = wiring.resonance;
-    }
+    /** input, output, cutoff, resonance. */
+    FilterWiring wiring;
 
     /** High-pass mode also needs sign +1; low-pass uses -1. */
     void setMode (StageMode newMode) noexcept;
@@ -89,11 +72,6 @@ public:
     void updateCoefficients() override;
 
 private:
-    const double* input = nullptr;
-    double* output = nullptr;
-    const double* cutoff = nullptr;
-    const double* resonance = nullptr;
-
     struct Section
     {
         double stateFactor = 0.0;

@@ -1,7 +1,9 @@
+#include "core/params/InitPresetValues.h"
 #include "tests/core/params/ParamsFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace
@@ -341,4 +343,30 @@ TEST (ParamsBlock, StartsAsAStoppedTransportAt44100Hz)
     EXPECT_TRUE (params.knobRotation.load());
     EXPECT_EQ (params.cpuQuality.load(), 1);
     EXPECT_EQ (params.catalogue().typeNames.size(), 64);
+}
+
+TEST_F (ParameterSetTest, TheInitValuesAreTheInitialValuesOfEveryParameter)
+{
+    std::map<juce::String, float> init;
+    for (const auto& [id, value] : initPresetValues)
+        init[id] = value;
+    ASSERT_EQ (init.size(), 1931u);
+
+    for (auto* parameter : hostOrder)
+    {
+        if (parameter == params.global.power || parameter == params.global.panic)
+        {
+            EXPECT_EQ (init.count (parameter->getParameterID()), 0u) << "locked controls stay out of Init";
+            EXPECT_EQ (init.at (parameter->getName (100)), parameter->getValue()) << "under their names instead";
+            continue;
+        }
+
+        const auto expected = parameter == params.filter[0].cutoff ? 1.0f : parameter->getValue();
+        EXPECT_EQ (init.at (parameter->getParameterID()), expected) << parameter->getParameterID();
+    }
+
+    EXPECT_EQ (init.at (" Wet"), 1.0f) << "the initial value, not the default";
+    EXPECT_TRUE (std::is_sorted (initPresetValues.begin(), initPresetValues.end(),
+                                 [] (const auto& a, const auto& b)
+                                 { return std::string (a.id) < std::string (b.id); }));
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace
 {
@@ -159,44 +160,54 @@ TEST (AudioThread, NeverAllocatesThroughAutomationMidiPanicAndTypeChanges)
     PreparedProcessor::set (*params.filter[1].power, 1);
     p.settle (0.1f, 0.1f);
 
-    juce::AudioBuffer<float> buffer (4, 512);
-    juce::MidiBuffer midi;
-    midi.ensureSize (4096);
-    juce::Random random (11);
-    const auto& all = params.inHostOrder();
-
-    for (int block = 0; block < 400; ++block)
-    {
-        for (int c = 0; c < 4; ++c)
-            for (int i = 0; i < 512; ++i)
-                buffer.setSample (c, i, random.nextFloat() - 0.5f);
-
-        midi.clear();
-        midi.addEvent (juce::MidiMessage::noteOn (1, 40 + block % 30, (juce::uint8) 100), 3);
-        midi.addEvent (juce::MidiMessage::controllerEvent (1, 21, block % 128), 100);
-        midi.addEvent (juce::MidiMessage::pitchWheel (1, (block * 97) % 16384), 200);
-        midi.addEvent (juce::MidiMessage::controllerEvent (1, 64, block % 2 == 0 ? 127 : 0), 250);
-        midi.addEvent (juce::MidiMessage::noteOff (1, 40 + block % 30), 300);
-        if (block % 50 == 25)
-            midi.addEvent (juce::MidiMessage::controllerEvent (1, 120, 0), 400);
-        if (block % 70 == 35)
-            midi.addEvent (juce::MidiMessage::allNotesOff (1), 410);
-
-        const AllocatorWatch watch;
-
-        // Automation arrives on the audio thread, between blocks.
-        for (int k = 0; k < 8; ++k)
+    // The blocks run on a thread of their own, as a host's audio thread would, away from the message thread.
+    int firstAllocatingBlock = -1;
+    std::thread audio (
+        [&]
         {
-            auto* parameter = all[(size_t) random.nextInt ((int) all.size())];
-            if (parameter != params.filter[0].selectedFilter && parameter != params.global.panic)
-                parameter->setValue (random.nextFloat());
-        }
-        params.global.panic->setValue (block % 60 < 30 ? 0.0f : 1.0f);
-        if (block % 40 == 0)
-            params.filter[(size_t) (block / 40) % 3].selectedFilter->setValue (
-                params.filter[0].selectedFilter->normalise ((block / 40) % 2));
+            juce::AudioBuffer<float> buffer (4, 512);
+            juce::MidiBuffer midi;
+            midi.ensureSize (4096);
+            juce::Random random (11);
+            const auto& all = params.inHostOrder();
 
-        p.processor.processBlock (buffer, midi);
-        ASSERT_EQ (allocationsWhileWatching.load(), 0) << "block " << block;
-    }
+            for (int block = 0; block < 400 && firstAllocatingBlock < 0; ++block)
+            {
+                for (int c = 0; c < 4; ++c)
+                    for (int i = 0; i < 512; ++i)
+                        buffer.setSample (c, i, random.nextFloat() - 0.5f);
+
+                midi.clear();
+                midi.addEvent (juce::MidiMessage::noteOn (1, 40 + block % 30, (juce::uint8) 100), 3);
+                midi.addEvent (juce::MidiMessage::controllerEvent (1, 21, block % 128), 100);
+                midi.addEvent (juce::MidiMessage::pitchWheel (1, (block * 97) % 16384), 200);
+                midi.addEvent (juce::MidiMessage::controllerEvent (1, 64, block % 2 == 0 ? 127 : 0), 250);
+                midi.addEvent (juce::MidiMessage::noteOff (1, 40 + block % 30), 300);
+                if (block % 50 == 25)
+                    midi.addEvent (juce::MidiMessage::controllerEvent (1, 120, 0), 400);
+                if (block % 70 == 35)
+                    midi.addEvent (juce::MidiMessage::allNotesOff (1), 410);
+
+                const AllocatorWatch watch;
+
+                // Automation arrives on the audio thread, between blocks.
+                for (int k = 0; k < 8; ++k)
+                {
+                    auto* parameter = all[(size_t) random.nextInt ((int) all.size())];
+                    if (parameter != params.filter[0].selectedFilter && parameter != params.global.panic)
+                        parameter->setValue (random.nextFloat());
+                }
+                params.global.panic->setValue (block % 60 < 30 ? 0.0f : 1.0f);
+                if (block % 40 == 0)
+                    params.filter[(size_t) (block / 40) % 3].selectedFilter->setValue (
+                        params.filter[0].selectedFilter->normalise ((block / 40) % 2));
+
+                p.processor.processBlock (buffer, midi);
+                if (allocationsWhileWatching.load() != 0)
+                    firstAllocatingBlock = block;
+            }
+        });
+    audio.join();
+
+    EXPECT_EQ (firstAllocatingBlock, -1);
 }

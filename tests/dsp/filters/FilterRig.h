@@ -14,7 +14,10 @@ class FilterRig
 public:
     explicit FilterRig (double baseRate = 48000.0, int factor = 1) : sampleRate (baseRate), oversampling (factor)
     {
-        filter.bindInputs (wiring());
+        if constexpr (requires { filter.wiring; })
+            filter.wiring = wiring();
+        else
+            filter.bindInputs (wiring());
         filter.reset();
         filter.prepare (sampleRate, 128, oversampling);
     }
