@@ -3,6 +3,7 @@
 // polyphase IIR oversampling.
 
 #include "core/processor/SondrelAudioProcessor.h"
+#include "dsp/engine/modulation/ModulationSlotsX4.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
@@ -124,6 +125,62 @@ void oneKind (benchmark::State& state, int kind)
                   });
 }
 
+/** Every slot on with one kind each and cross-modulated by all the others; the engine alone, as the voice runs it. */
+void engineAlone (benchmark::State& state)
+{
+    SondrelAudioProcessor processor; // for the parameters and the note tracker
+    auto& params = processor.getParams();
+    for (int m = 0; m < 8; ++m)
+    {
+        auto& slot = params.modSlot[(size_t) m];
+        set (slot.power, 1.0);
+        set (slot.selectedModulator, m);
+        for (auto* amount : slot.crossMod)
+            if (amount != nullptr)
+                set (amount, 0.2);
+    }
+
+    struct Signals
+    {
+        double inputLeft = 0, inputRight = 0, sideChainLeft = 0, sideChainRight = 0, outputLeft = 0, outputRight = 0;
+        double sendLeft = 0, sendRight = 0;
+        std::array<double, 8> outputs {};
+        std::array<int, 8> flags {};
+    } signals;
+
+    ModulationSlotsX4 engine (params);
+    ModulationSlotsX4::Wiring wiring;
+    wiring.audio = { &signals.inputLeft,      &signals.inputRight, &signals.sideChainLeft,
+                     &signals.sideChainRight, &signals.outputLeft, &signals.outputRight };
+    wiring.outputs = signals.outputs.data();
+    wiring.flags = signals.flags.data();
+    wiring.sendLeft = &signals.sendLeft;
+    wiring.sendRight = &signals.sendRight;
+    engine.setWiring (wiring);
+    engine.bindParameters();
+    engine.prepare (sampleRate);
+
+    juce::AudioBuffer<float> signal (4, blockSize);
+    double phase = 0.0;
+    for (auto _ : state)
+    {
+        fillSignal (signal, phase);
+        engine.beginBlock();
+        for (int s = 0; s < ModulationSlotsX4::slotCount; ++s)
+            engine.updateSlotType (s);
+        for (int i = 0; i < blockSize; ++i)
+        {
+            signals.inputLeft = signals.sideChainLeft = signal.getSample (0, i);
+            signals.inputRight = signals.sideChainRight = signal.getSample (1, i);
+            engine.process();
+        }
+        engine.publishDisplayValues();
+        benchmark::DoNotOptimize (signals.outputs.data());
+    }
+
+    state.SetItemsProcessed (state.iterations() * blockSize);
+}
+
 /** Types 0, 1 and 24 in series; with `modulated`, eight slots on with one kind each, every slot cross-modulated
     by all the others and moving cutoff and resonance of all three filters. */
 void heavyPatch (benchmark::State& state, bool modulated)
@@ -194,9 +251,11 @@ int main (int argc, char** argv)
         ->Unit (benchmark::kMillisecond);
     static std::vector<std::string> names;
     for (int kind = 0; kind < 8; ++kind)
-        names.push_back (std::string ("processor, type 0 slot moved by a ") + kindNames[kind]);
+        names.push_back (std::string ("processor, type 0 slot modulated by: ") + kindNames[kind]);
     for (int kind = 0; kind < 8; ++kind)
         benchmark::RegisterBenchmark (names[(size_t) kind].c_str(), oneKind, kind)->Unit (benchmark::kMillisecond);
+    benchmark::RegisterBenchmark ("modulation engine alone, eight slots cross-modulated", engineAlone)
+        ->Unit (benchmark::kMillisecond);
     benchmark::RegisterBenchmark ("processor, types 0, 1, 24 in series", heavyPatch, false)
         ->Unit (benchmark::kMillisecond);
     benchmark::RegisterBenchmark ("processor, heavy patch: types 0, 1, 24, eight slots cross-modulated", heavyPatch,

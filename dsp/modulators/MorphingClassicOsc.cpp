@@ -82,8 +82,10 @@ double MorphingClassicOsc::readTables (double position, int level, int shapeBelo
     const auto interpolate = [&] (const double* p)
     { return wm1 * p[(j - 1) & mask] + w0 * p[j & mask] + w1 * p[(j + 1) & mask] + w2 * p[(j + 2) & mask]; };
 
-    return (1.0 - shapeFraction) * interpolate (tables->table (level, shapeBelow))
-           + shapeFraction * interpolate (tables->table (level, shapeBelow + 1));
+    const auto below = interpolate (tables->table (level, shapeBelow));
+    if (shapeFraction == 0.0) // a shape on a table reads one table
+        return below;
+    return (1.0 - shapeFraction) * below + shapeFraction * interpolate (tables->table (level, shapeBelow + 1));
 }
 
 double MorphingClassicOsc::process()
@@ -152,11 +154,8 @@ double MorphingClassicOsc::process()
         }
     }
 
-    // Back down to the base rate: the filter's output for the first of the eight.
-    auto result = downsampler.process8x (values[0]);
-    for (size_t k = 1; k < values.size(); ++k)
-        downsampler.process8x (values[k]);
-    return result;
+    // Back down to the base rate: the cascade's output for the first of the eight.
+    return downsampler.downsample (values.data(), values.data()).left;
 }
 
 double MorphingClassicOsc::noiseSample (Retrigger mode, double shape)
