@@ -21,7 +21,7 @@ void EnvelopeFollowerAR::prepare (double newSampleRate, int maxBlockSize) noexce
 
 double EnvelopeFollowerAR::selectedInput() const noexcept
 {
-    switch ((Source) std::clamp ((int) std::lround (read (settings.inputSource)), 0, 8))
+    switch ((Source) std::clamp ((int) std::lround (valueOf (settings.inputSource)), 0, 8))
     {
         case Source::inputLeft: return *inputs.inputLeft;
         case Source::inputRight: return *inputs.inputRight;
@@ -45,9 +45,9 @@ double EnvelopeFollowerAR::process()
     const auto magnitude = std::abs (x);
     level = magnitude < level ? (1.0 - releaseCoefficient) * level + releaseCoefficient * magnitude : magnitude;
 
-    const auto threshold = read (settings.threshold);
-    const auto a = read (settings.attack);
-    const auto r = read (settings.release);
+    const auto threshold = valueOf (settings.threshold);
+    const auto a = valueOf (settings.attack);
+    const auto r = valueOf (settings.release);
     const auto attackCubed = a * a * a;
     const auto releaseCubed = r * r * r;
     const auto attackTime = 5.0 * attackCubed;

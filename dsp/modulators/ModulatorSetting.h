@@ -5,7 +5,7 @@
 /** A modulator reads each of its settings as the plain value of its parameter, at every sample. */
 using Setting = const KorParam*;
 
-inline double read (Setting setting) noexcept
+inline double valueOf (Setting setting) noexcept
 {
     return setting->plain();
 }

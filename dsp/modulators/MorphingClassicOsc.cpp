@@ -61,7 +61,7 @@ void MorphingClassicOsc::reset() noexcept
 double MorphingClassicOsc::targetIncrementFor (double key) const noexcept
 {
     // The exponent spans ±10 octaves of offset and the notes' range, beyond the exp2 table.
-    return pitch.apply (2.0 * key + *controls.pitchOffset + read (settings.fine) / 6000.0) * 0.125;
+    return pitch.apply (2.0 * key + *controls.pitchOffset + valueOf (settings.fine) / 6000.0) * 0.125;
 }
 
 double MorphingClassicOsc::readTables (double position, int level, int shapeBelow, double shapeFraction) const noexcept
@@ -82,14 +82,16 @@ double MorphingClassicOsc::readTables (double position, int level, int shapeBelo
     const auto interpolate = [&] (const double* p)
     { return wm1 * p[(j - 1) & mask] + w0 * p[j & mask] + w1 * p[(j + 1) & mask] + w2 * p[(j + 2) & mask]; };
 
-    return (1.0 - shapeFraction) * interpolate (tables->table (level, shapeBelow))
-           + shapeFraction * interpolate (tables->table (level, shapeBelow + 1));
+    const auto below = interpolate (tables->table (level, shapeBelow));
+    if (shapeFraction == 0.0) // a shape on a table reads one table
+        return below;
+    return (1.0 - shapeFraction) * below + shapeFraction * interpolate (tables->table (level, shapeBelow + 1));
 }
 
 double MorphingClassicOsc::process()
 {
     // Control, once per base-rate sample.
-    const auto mode = (Retrigger) std::clamp ((int) read (settings.retrigger), 0, 2);
+    const auto mode = (Retrigger) std::clamp ((int) valueOf (settings.retrigger), 0, 2);
     const auto gate = (int) (midi->gate + 0.5);
     noteOnEdge = gate == 1 && previousGate == 0;
     previousGate = gate;
@@ -102,15 +104,15 @@ double MorphingClassicOsc::process()
 
     wheel = wheelSmoothing * midi->pitchWheel + (1.0 - wheelSmoothing) * wheel;
     const auto bend = wheel * (wheel >= 0.0 ? wheelUp : wheelDown) * 0.1;
-    const auto key = read (settings.midi) >= 0.5 ? bend + midi->noteValue : 0.0;
+    const auto key = valueOf (settings.midi) >= 0.5 ? bend + midi->noteValue : 0.0;
 
     targetIncrement = targetIncrementFor (key);
-    const auto a = glideCoefficient (read (settings.glide), sampleRate);
+    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
     glidedIncrement = (1.0 - a) * glidedIncrement + a * targetIncrement;
-    increment = std::clamp (((int) (read (settings.partial) + 0.5) + 1) * glidedIncrement, 0.0, 1.0);
+    increment = std::clamp (((int) (valueOf (settings.partial) + 0.5) + 1) * glidedIncrement, 0.0, 1.0);
 
     std::array<double, oversampling> values {};
-    const auto noise = (int) (read (settings.table) + 0.5) == 1;
+    const auto noise = (int) (valueOf (settings.table) + 0.5) == 1;
 
     if (noise)
     {
@@ -152,11 +154,8 @@ double MorphingClassicOsc::process()
         }
     }
 
-    // Back down to the base rate: the filter's output for the first of the eight.
-    auto result = downsampler.process8x (values[0]);
-    for (size_t k = 1; k < values.size(); ++k)
-        downsampler.process8x (values[k]);
-    return result;
+    // Back down to the base rate: the cascade's output for the first of the eight.
+    return downsampler.downsample (values.data(), values.data()).left;
 }
 
 double MorphingClassicOsc::noiseSample (Retrigger mode, double shape)

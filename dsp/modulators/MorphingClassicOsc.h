@@ -77,7 +77,9 @@ private:
     double wheel = 0.0, wheelUp = 1.0, wheelDown = 1.0;
     double wheelSmoothing = 1.0 / 2205.0;
 
-    OversamplingFilter downsampler;
+    /** The 8 times cascade on the way down; both of its channels carry the oscillator, which lets the
+        cascade run the eight sub-samples section by section (and rest while the oscillator is silent). */
+    StereoOversamplingFilter<oversampling> downsampler;
 
     double targetIncrement = 0.01, glidedIncrement = 0.01, increment = 0.01;
     double mipThreshold1 = 0.125 * 0.01, mipThreshold2 = 0.125 * 0.1;

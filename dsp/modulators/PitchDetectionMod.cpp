@@ -35,7 +35,7 @@ void PitchDetectionMod::applyRequestedRange() noexcept
 
 double PitchDetectionMod::selectedInput() const noexcept
 {
-    switch ((Source) std::clamp ((int) std::lround (read (settings.inputSource)), 0, 5))
+    switch ((Source) std::clamp ((int) std::lround (valueOf (settings.inputSource)), 0, 5))
     {
         case Source::inputLeft: return *inputs.inputLeft;
         case Source::inputRight: return *inputs.inputRight;
@@ -55,7 +55,7 @@ double PitchDetectionMod::process()
     const auto h = pitchDetector.process (x);
     detectedFrequency->store ((float) (h * sampleRate * 0.5), std::memory_order_relaxed);
 
-    const auto a = glideCoefficient (read (settings.glide), sampleRate);
+    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
     glided = (1.0 - a) * glided + a * h;
     return glided;
 }

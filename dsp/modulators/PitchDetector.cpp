@@ -71,15 +71,39 @@ void PitchDetector::setUp (double sampleRate, const PitchDetectorRange& range) n
 
 double PitchDetector::squareDifference (int lag) const noexcept
 {
-    auto product = 0.0, energySum = 0.0;
-    for (int i = 0; i < lag; ++i)
+    // The two windows run backwards from the newest sample and from `lag` before it. They are walked in
+    // stretches that do not cross the ring's end, with two sums of each kind to keep the adders busy.
+    const auto* samples = ring.data();
+    auto newer = (writeIndex - 1) & ringMask;
+    auto older = (writeIndex - 1 - lag) & ringMask;
+    double product[2] = {}, energySum[2] = {};
+
+    for (auto left = lag; left > 0;)
     {
-        const auto p = ring[(size_t) ((writeIndex - 1 - i) & ringMask)];
-        const auto q = ring[(size_t) ((writeIndex - 1 - lag - i) & ringMask)];
-        product += p * q;
-        energySum += p * p + q * q;
+        const auto stretch = std::min ({ left, newer + 1, older + 1 });
+        const auto* p = samples + newer;
+        const auto* q = samples + older;
+        auto i = 0;
+        for (; i + 1 < stretch; i += 2)
+        {
+            product[0] += p[-i] * q[-i];
+            energySum[0] += p[-i] * p[-i] + q[-i] * q[-i];
+            product[1] += p[-i - 1] * q[-i - 1];
+            energySum[1] += p[-i - 1] * p[-i - 1] + q[-i - 1] * q[-i - 1];
+        }
+        for (; i < stretch; ++i)
+        {
+            product[0] += p[-i] * q[-i];
+            energySum[0] += p[-i] * p[-i] + q[-i] * q[-i];
+        }
+        left -= stretch;
+        newer = (newer - stretch) & ringMask;
+        older = (older - stretch) & ringMask;
     }
-    return energySum != 0.0 ? 2.0 * product / energySum : 0.0;
+
+    const auto products = product[0] + product[1];
+    const auto energies = energySum[0] + energySum[1];
+    return energies != 0.0 ? 2.0 * products / energies : 0.0;
 }
 
 PitchDetector::Score PitchDetector::searchLags (int lo, int hi) noexcept

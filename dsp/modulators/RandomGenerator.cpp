@@ -53,7 +53,7 @@ void RandomGenerator::restart() noexcept
 double RandomGenerator::targetIncrement() const noexcept
 {
     const auto a = *rate;
-    if (read (settings.sync) > 0.5)
+    if (valueOf (settings.sync) > 0.5)
         return TempoDivisions::cyclesFor (a) * wholeNotePhaseIncrement->load (std::memory_order_relaxed);
     return a * a * a * a * 0.01 * rateFactor;
 }
@@ -67,8 +67,8 @@ double RandomGenerator::process()
     if (previousPhase - phaseCopy > 1.0)
     {
         // A new cycle: draw its number of steps.
-        const auto index = (int) (random.next() * read (settings.rhythm) * 8.0) & 7;
-        stepCount = RhythmTable::stepCount ((int) read (settings.division), index);
+        const auto index = (int) (random.next() * valueOf (settings.rhythm) * 8.0) & 7;
+        stepCount = RhythmTable::stepCount ((int) valueOf (settings.division), index);
         stepCountCell->store (stepCount, std::memory_order_relaxed);
     }
 
@@ -80,10 +80,10 @@ double RandomGenerator::process()
     if (previousSubStep - s > 0.5 || restartPending)
     {
         restartPending = false;
-        const auto range = read (settings.range);
-        auto x = read (settings.unipolar) > 0.5 ? range * 2.0 * random.next() : (2.0 * random.next() - 1.0) * range;
+        const auto range = valueOf (settings.range);
+        auto x = valueOf (settings.unipolar) > 0.5 ? range * 2.0 * random.next() : (2.0 * random.next() - 1.0) * range;
 
-        if (const auto q = read (settings.quantize); q > 0.0)
+        if (const auto q = valueOf (settings.quantize); q > 0.0)
         {
             // The value range read as 10 octaves of 12 semitones.
             const auto o = (x + 1.0) * 5.0;
@@ -93,7 +93,7 @@ double RandomGenerator::process()
         target = x;
     }
 
-    const auto a = glideCoefficient (read (settings.glide), sampleRate);
+    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
     output = a * target + (1.0 - a) * output;
     return 0.5 * output;
 }

@@ -35,10 +35,10 @@ void ShapeSequencerSmooth::restart() noexcept
 
 double ShapeSequencerSmooth::targetIncrement() const noexcept
 {
-    const auto rate = read (settings.rate);
+    const auto rate = valueOf (settings.rate);
     const auto m = *modulation;
 
-    if (read (settings.sync) <= 0.5)
+    if (valueOf (settings.sync) <= 0.5)
     {
         // The exponent is limited so that a rate of 0 under heavy modulation gives 0 and not 0 × ∞.
         const auto r2 = rate * rate;
@@ -52,7 +52,7 @@ double ShapeSequencerSmooth::targetIncrement() const noexcept
 
 double ShapeSequencerSmooth::process()
 {
-    const auto stepCount = (int) (read (settings.length) + 0.5);
+    const auto stepCount = (int) (valueOf (settings.length) + 0.5);
     const auto n = (double) stepCount;
     const auto position = (phaseCopy * 0.5 + 0.5) * n; // in steps, of the previous sample
 
@@ -61,7 +61,7 @@ double ShapeSequencerSmooth::process()
     phaseCopy = phase.advance();
 
     // Steps come in pairs; swing lengthens the first of each pair and shortens the second.
-    const auto swing = read (settings.swing);
+    const auto swing = valueOf (settings.swing);
     const auto pairStart = 2.0 * (double) (int) (position * 0.5);
     auto stepStart = pairStart;
     auto stepLength = 1.0 + swing;
@@ -80,14 +80,14 @@ double ShapeSequencerSmooth::process()
     const auto step = [this] (int i) { return stepValues[i].load (std::memory_order_relaxed); };
     auto current = step (index);
     auto next = index == stepCount - 1 ? step (0) : step (std::min (index + 1, 15));
-    if (read (settings.unipolar) > 0.5)
+    if (valueOf (settings.unipolar) > 0.5)
     {
         current = 0.5 * current + 0.5;
         next = 0.5 * next + 0.5;
     }
 
     // A from -2 (glide to the next step) through 0 (hold) to 2 (fall on a curve to 0).
-    const auto a = 2.0 * read (settings.shape);
+    const auto a = 2.0 * valueOf (settings.shape);
     const auto toCome = (stepStart - position) / stepLength + 1.0; // 1 at the step's start, 0 at its end
     const auto b = std::clamp (a, 0.0, 1.0) * (toCome - 1.0) + 1.0;
     const auto d = std::clamp (a, 1.0, 2.0);

@@ -18,13 +18,13 @@ double VelocityADSR::process()
     const auto gateLow = midi->gate < 0.5;
     const auto cubedSeconds = [this] (Setting s)
     {
-        const auto v = read (s);
+        const auto v = valueOf (s);
         return v * v * v * midi->adsrTimeScale;
     };
     const auto attackTime = cubedSeconds (settings.attack);
     const auto decayTime = cubedSeconds (settings.decay);
     const auto releaseTime = cubedSeconds (settings.release);
-    const auto sustainLevel = read (settings.sustain);
+    const auto sustainLevel = valueOf (settings.sustain);
 
     // The checks of each stage run in order; a later one overrides an earlier one.
     switch (stage)
@@ -111,6 +111,6 @@ double VelocityADSR::process()
     }
 
     restartPending = false;
-    const auto sensitivity = read (settings.velocitySensitivity);
+    const auto sensitivity = valueOf (settings.velocitySensitivity);
     return level * (midi->velocity * sensitivity + 1.0 - sensitivity);
 }

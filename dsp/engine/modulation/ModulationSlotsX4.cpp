@@ -17,6 +17,8 @@ ModulationSlotsX4::ModulationSlotsX4 (Params& p) : params (p)
     wiring.outputs = unwiredOutputs.data();
     wiring.flags = unwiredFlags.data();
     wiring.sendLeft = wiring.sendRight = &unwiredSend;
+    wiring.audio = { &unwiredSilence, &unwiredSilence, &unwiredSilence,
+                     &unwiredSilence, &unwiredSilence, &unwiredSilence };
     unwiredFlags.fill ((int) ModulatorKind::off);
 
     for (auto& slot : slots)
@@ -431,9 +433,9 @@ double ModulationSlotsX4::process()
     }
 
     // 3. Each slot's own settings, moved by the cross-modulated outputs; read at the next sample.
-    for (auto& slot : slots)
+    for (int s = 0; s < slotCount; ++s)
     {
-        const auto s = (int) (&slot - slots.data());
+        auto& slot = slots[(size_t) s];
         switch (kindOf (s))
         {
             case ModulatorKind::metaKnob:

@@ -106,7 +106,7 @@ private:
         bool active = false; ///< some amount is not at rest at 0; refreshed at every retarget
     };
 
-    /** The bank rows, read while a slot runs the kind their table names. */
+    /** A slot's banks; each is read only while the slot runs the kind it belongs to, cross-modulation always. */
     enum BankIndex
     {
         crossModulation,
@@ -155,9 +155,12 @@ private:
 
     Params& params;
     Wiring wiring;
+
+    // Where an engine that the voice has not wired yet reads and writes.
     std::array<int, slotCount> unwiredFlags {};
     std::array<double, slotCount> unwiredOutputs {};
     double unwiredSend = 0.0;
+    const double unwiredSilence = 0.0;
 
     std::array<Slot, slotCount> slots;
     PitchDetectionMod pitchDetector;
