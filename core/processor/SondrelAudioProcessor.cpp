@@ -68,6 +68,11 @@ public:
 };
 } // namespace
 
+void SondrelAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    processBlock (buffer, midi); // Bypassed, the input is delayed by the latency too.
+}
+
 juce::AudioProcessorEditor* SondrelAudioProcessor::createEditor()
 {
     return new PlaceholderEditor (*this);
