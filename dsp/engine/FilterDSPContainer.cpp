@@ -99,21 +99,6 @@ double FilterDSPContainer::noteFrequency76() const noexcept
     return referenceNoteFrequency (params.noteTracker);
 }
 
-FilterWiring FilterDSPContainer::wiringOf (int channel) const noexcept
-{
-    const auto& values = channels[(size_t) channel];
-    FilterWiring wiring;
-    wiring.input = &values.input;
-    wiring.output = const_cast<double*> (&values.output);
-    wiring.cutoff = &values.cutoff;
-    wiring.resonance = &values.resonance;
-    wiring.a = &values.a;
-    wiring.b = &values.b;
-    wiring.c = &values.c;
-    wiring.d = &values.d;
-    return wiring;
-}
-
 //==============================================================================
 void FilterDSPContainer::updateSmoothingTargets()
 {

@@ -181,7 +181,8 @@ private:
     BuildRequest wantedBuild() const noexcept;
     void postBuild (const BuildRequest&);
     void retire (FilterPair&&);
-    FilterWiring wiringOf (int channel) const noexcept;
+    /** A channel's values as the factory wires them; `cutoffForm` picks the cutoff an algorithm reads. */
+    FilterWiring wiringOf (int channel, int cutoffForm) const noexcept;
     double noteFrequency76() const noexcept;
 
     //==============================================================================

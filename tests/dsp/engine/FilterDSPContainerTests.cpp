@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 constexpr double rate = 48000.0;
@@ -28,6 +30,9 @@ struct Slot
         container->setDelayPool (&pool);
         container->prepare (rate, factor);
         globalFactor = factor;
+
+        // The new rate rebuilds the slot's filters; until then its values hold still.
+        EXPECT_TRUE (settle());
     }
 
     FilterSlotParams& parameters() { return host.params.filter[0]; }
@@ -242,4 +247,55 @@ TEST (FilterSlot, PowerOffFadesToThePassedInput)
     EXPECT_EQ (slot.container->getPowerState(), FilterDSPContainer::Power::fadingOut);
     EXPECT_NEAR (slot.runBlocks (4800).first, 1.0, 1e-12);
     EXPECT_EQ (slot.container->getPowerState(), FilterDSPContainer::Power::off);
+}
+
+TEST (FilterSlot, EveryTypeBuildsAndStaysFiniteOnNoise)
+{
+    const std::set<int> algorithms { 0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 12, 16, 19,
+                                     24, 25, 26, 27, 32, 34, 35, 36, 41, 42, 45, 46 };
+
+    for (const auto factor : { 1, 4 })
+    {
+        Slot slot (factor);
+        setPlain (*slot.parameters().resonance, 0.9);
+        juce::Random random (5);
+
+        for (int type = 0; type <= 64; ++type)
+        {
+            slot.container->requestType (type);
+            ASSERT_TRUE (slot.settle()) << type;
+
+            // Types without an algorithm pass their input unchanged.
+            auto finite = true, unchanged = true;
+            for (int i = 0; i < 4800; ++i)
+            {
+                if (i % 64 == 0)
+                    slot.container->beginBlock();
+                const auto x = random.nextDouble() - 0.5;
+                const auto [left, right] = slot.run (x, -x);
+                finite = finite && std::isfinite (left) && std::isfinite (right);
+                unchanged = unchanged && left == x && right == -x;
+            }
+            EXPECT_TRUE (finite) << "type " << type << " at factor " << factor;
+            EXPECT_TRUE (algorithms.contains (type) || unchanged) << "type " << type;
+        }
+    }
+}
+
+TEST (FilterSlot, TheReverbRunsAtTheHostRateAndRepeatsItsSubSamples)
+{
+    Slot slot (4);
+    slot.container->requestType (35);
+    ASSERT_TRUE (slot.settle());
+    EXPECT_EQ (slot.container->getEffectiveFactor(), 1);
+
+    for (int i = 0; i < 100; ++i)
+    {
+        slot.run (std::sin (i * 0.1), std::cos (i * 0.1));
+        for (int j = 1; j < 4; ++j)
+        {
+            ASSERT_EQ (slot.output[(size_t) j], slot.output[0]);
+            ASSERT_EQ (slot.output[(size_t) (sub + j)], slot.output[sub]);
+        }
+    }
 }
