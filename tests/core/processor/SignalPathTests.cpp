@@ -252,3 +252,84 @@ TEST (SignalPath, TransportEdgesAndPositionJumpsLastOneBlock)
     }
     p.processor.setPlayHead (nullptr);
 }
+
+TEST (SignalPath, SwissArmyKnifeAtHalfCutoffIsSixDecibelsDownAtTheReferenceNote)
+{
+    // Gain in dB of a -40 dBFS sine at `frequency` through the whole processor.
+    auto gainAt = [] (double frequency, double resonance)
+    {
+        PreparedProcessor p;
+        auto& slot = p.params().filter[0];
+        PreparedProcessor::set (*slot.selectedFilter, 0);
+        PreparedProcessor::set (*slot.cutoff, 0.5);
+        PreparedProcessor::set (*slot.resonance, resonance);
+        PreparedProcessor::set (*slot.wet, 1.0);
+        PreparedProcessor::set (*p.params().global.wet, 1.0);
+        p.settle();
+
+        const auto amplitude = 0.01;
+        double phase = 0.0, peak = 0.0;
+        for (int block = 0; block < 200; ++block)
+        {
+            juce::AudioBuffer<float> buffer (4, 512);
+            buffer.clear();
+            for (int i = 0; i < 512; ++i)
+            {
+                const auto x = (float) (amplitude * std::sin (phase));
+                phase += juce::MathConstants<double>::twoPi * frequency / PreparedProcessor::rate;
+                buffer.setSample (0, i, x);
+                buffer.setSample (1, i, x);
+            }
+            juce::MidiBuffer midi;
+            p.processor.processBlock (buffer, midi);
+            if (block >= 150)
+                for (int i = 0; i < 512; ++i)
+                    peak = std::max (peak, (double) std::abs (buffer.getSample (0, i)));
+        }
+        return juce::Decibels::gainToDecibels (peak / amplitude);
+    };
+
+    EXPECT_NEAR (gainAt (659.26, 0.0), -6.0, 0.3);
+    EXPECT_NEAR (gainAt (4 * 659.26, 0.0), -24.6, 0.5);
+}
+
+TEST (SignalPath, SwissArmyKnifeAtFullResonanceRingsSteadilyAtTheReferenceNote)
+{
+    PreparedProcessor p;
+    auto& slot = p.params().filter[0];
+    PreparedProcessor::set (*slot.selectedFilter, 0);
+    PreparedProcessor::set (*slot.cutoff, 0.5);
+    PreparedProcessor::set (*slot.resonance, 1.2);
+    PreparedProcessor::set (*slot.wet, 1.0);
+    PreparedProcessor::set (*p.params().global.wet, 1.0);
+    p.settle();
+    ASSERT_NEAR (slot.resonance->plain(), 1.2, 1e-6); // not held at 1.0: the type self-resonates
+
+    // A short burst, then silence; from the second second on, count the crossings and the peaks.
+    std::vector<float> output;
+    for (int block = 0; block < 300; ++block)
+    {
+        juce::AudioBuffer<float> buffer (4, 512);
+        buffer.clear();
+        if (block == 0)
+            buffer.setSample (0, 0, 0.5f), buffer.setSample (1, 0, 0.5f);
+        juce::MidiBuffer midi;
+        p.processor.processBlock (buffer, midi);
+        if (block >= 94)
+            for (int i = 0; i < 512; ++i)
+                output.push_back (buffer.getSample (0, i));
+    }
+
+    const auto seconds = (double) output.size() / PreparedProcessor::rate;
+    int crossings = 0;
+    for (size_t i = 1; i < output.size(); ++i)
+        crossings += (output[i - 1] < 0.0f) != (output[i] < 0.0f) ? 1 : 0;
+    EXPECT_NEAR (crossings / (2.0 * seconds), 659.26, 10.0);
+
+    auto peakOf = [&output] (size_t from, size_t to)
+    { return *std::max_element (output.begin() + (long) from, output.begin() + (long) to); };
+    const auto half = output.size() / 2;
+    const auto early = peakOf (0, half), late = peakOf (half, output.size());
+    EXPECT_GT (early, 0.01f);
+    EXPECT_NEAR (late / early, 1.0f, 0.1f);
+}
