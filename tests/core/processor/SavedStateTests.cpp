@@ -152,3 +152,20 @@ TEST (SavedState, ALearnedControllerInTheStateMovesItsParameter)
         EXPECT_NEAR (cutoff->plain(), expected, 1e-6) << value;
     }
 }
+
+TEST (SavedState, ARestoreKeepsAResonanceAboveOneOfASelfResonatingType)
+{
+    PreparedProcessor source;
+    PreparedProcessor::set (*source.params().filter[1].selectedFilter, 0);
+    PreparedProcessor::set (*source.params().filter[1].resonance, 1.2);
+    const auto saved = stateOf (source.processor);
+
+    // The target's slot holds a type that cannot self-resonate, and so a resonance of at most 1.0, until
+    // the restore sets the type, just before the resonance.
+    PreparedProcessor target;
+    PreparedProcessor::set (*target.params().filter[1].selectedFilter, 5);
+    ASSERT_FALSE (target.params().filter[1].resonance->isSelfResonating());
+
+    target.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_NEAR (target.params().filter[1].resonance->plain(), 1.2, 1e-6);
+}
