@@ -263,3 +263,20 @@ TEST_F (ModulationParamTest, TheShapeTextNamesABankAndAPosition)
     EXPECT_FLOAT_EQ (shape.getValueForText ("b 37"), 137.0f / 400.0f);
     EXPECT_FLOAT_EQ (shape.getValueForText ("37"), 7.0f / 400.0f) << "the first character is taken as the bank";
 }
+
+TEST_F (ModulationParamTest, TheHostHearsOfAPatternsStepsAtTheNextTick)
+{
+    auto& lastStep = *slot.sequencer.steps[15];
+    GestureLog log;
+    lastStep.addListener (&log);
+    slot.sequencer.shape->addListener (&log);
+
+    slot.sequencer.pattern->setValue (0.2f);
+    EXPECT_TRUE (log.events.empty()) << "set silently";
+    ASSERT_TRUE (waitUntil ([&] { return log.count ('v') == 2; }));
+    EXPECT_FLOAT_EQ (log.events[0].value, lastStep.getValue());
+    EXPECT_FLOAT_EQ (log.events[1].value, slot.sequencer.shape->getValue()) << "the shape after the steps";
+
+    lastStep.removeListener (&log);
+    slot.sequencer.shape->removeListener (&log);
+}
