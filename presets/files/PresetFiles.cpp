@@ -119,15 +119,21 @@ std::optional<std::string> PresetFiles::readText (juce::InputStream& stream)
 
 std::optional<std::string> PresetFiles::readText (const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > maximumReadSize)
-        return std::nullopt;
-
     juce::FileInputStream stream (file);
 
-    if (! stream.openedOk())
+    if (! stream.openedOk() || stream.getTotalLength() > maximumReadSize)
         return std::nullopt;
 
-    return readText (stream);
+    // One read of the whole file: the scan reads thousands of them.
+    std::string text (static_cast<size_t> (stream.getTotalLength()), '\0');
+
+    if (stream.read (text.data(), static_cast<int> (text.size())) != static_cast<int> (text.size()))
+        return std::nullopt;
+
+    if (text.rfind ("\xEF\xBB\xBF", 0) == 0)
+        text.erase (0, 3);
+
+    return text;
 }
 
 bool PresetFiles::moveToTrash (const juce::File& file)

@@ -44,11 +44,16 @@ SaveKorPresetJob::SaveKorPresetJob (KorPresetList& list, KorPresetList::Record r
 
 juce::File SaveKorPresetJob::chooseTarget (const juce::File& ownFile) const
 {
-    // Another host may have replaced the file meanwhile; then this preset gets a file of its own.
-    if (target == Target::ownFile && ownFile != juce::File()
-        && (! ownFile.exists() || PresetFiles::readPresetId (ownFile) == preset->id))
-        return ownFile;
+    if (target != Target::renamedFile && ownFile != juce::File())
+    {
+        const auto holdsThisPreset = ownFile.existsAsFile() && PresetFiles::readPresetId (ownFile) == preset->id;
 
+        // A preset removed and added again before its file went to the recycle bin still has that file.
+        if (holdsThisPreset || (target == Target::ownFile && ! ownFile.exists()))
+            return ownFile;
+    }
+
+    // Another host may have put a preset of its own at the old place: this one gets a new file.
     return PresetFiles::firstFreeNumbered (presetList.makePresetFile (preset->name));
 }
 

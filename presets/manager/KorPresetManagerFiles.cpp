@@ -15,7 +15,9 @@ juce::File desktopFolder()
 
 juce::File KorPresetManager::exportStartFile (const std::string& name)
 {
-    return PresetFiles::childForName (desktopFolder(), juce::String::fromUTF8 (name.c_str()), "zip");
+    // The whole name is kept ("Lead 1.5" proposes "Lead 1.5.zip").
+    const auto legalName = PresetFiles::makeLegalName (juce::String::fromUTF8 (name.c_str()));
+    return PresetFiles::childForName (desktopFolder(), legalName + ".zip", "zip");
 }
 
 void KorPresetManager::importPresetsWUndo()

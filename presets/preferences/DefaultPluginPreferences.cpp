@@ -171,24 +171,39 @@ std::optional<json> DefaultPluginPreferences::loadOrCreate (const juce::File& fi
     return value;
 }
 
+json DefaultPluginPreferences::getShared() const
+{
+    const juce::ScopedLock sl (sharedLock);
+    return sharedValue;
+}
+
 void DefaultPluginPreferences::save()
 {
-    pool.addJob (new SaveJob (preferencesFile, toFileText (sharedValue)), true);
+    pool.addJob (new SaveJob (preferencesFile, toFileText (getShared())), true);
 }
 
 void DefaultPluginPreferences::setAndSave (json value)
 {
-    sharedValue = std::move (value);
+    {
+        const juce::ScopedLock sl (sharedLock);
+        sharedValue = std::move (value);
+    }
+
     save();
     broadcaster.triggerAsyncUpdate();
 }
 
 void DefaultPluginPreferences::setMemberAndSave (const std::string& key, json value)
 {
-    if (! sharedValue.is_object())
-        return;
+    {
+        const juce::ScopedLock sl (sharedLock);
 
-    sharedValue[key] = value;
+        if (! sharedValue.is_object())
+            return;
+
+        sharedValue[key] = value;
+    }
+
     pool.addJob (new SaveJob (preferencesFile, key, std::move (value)), true);
     broadcaster.triggerAsyncUpdate();
 }

@@ -29,8 +29,9 @@ public:
         folder's lock, so that what other processes saved meanwhile stays. Fires. */
     void setMemberAndSave (const std::string& key, json value);
 
-    /** The shared JSON; null until the file has been loaded. Message thread. */
-    const json& getShared() const noexcept { return sharedValue; }
+    /** A copy of the shared JSON; null until the file has been loaded. Any thread: a processor may be built
+        on a host thread. */
+    json getShared() const;
 
     /** The object that a new preferences file holds. */
     static json makeDefaultObject();
@@ -49,7 +50,8 @@ private:
     class LoadJob;
     class SaveJob;
 
-    json sharedValue;                      // message thread
+    mutable juce::CriticalSection sharedLock;
+    json sharedValue;                      // written on the message thread
     ThreadSafeUpdatableValue<json> loaded; // hands the loaded file over to the message thread
     std::atomic<bool> closing { false };
     juce::ThreadPool pool { 1, 0, juce::Thread::Priority::background }; // last: no job outlives what it uses

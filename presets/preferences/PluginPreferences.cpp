@@ -124,7 +124,7 @@ bool PluginPreferences::equalIgnoringOrder (const json& a, const json& b)
 
 bool PluginPreferences::differsFromDefaults() const
 {
-    const auto& shared = defaults->getShared();
+    const auto shared = defaults->getShared();
     const juce::ScopedLock sl (lock);
 
     if (! instance.is_object() || ! shared.is_object())
@@ -143,7 +143,7 @@ bool PluginPreferences::differsFromDefaults() const
 
 void PluginPreferences::revertToDefaults()
 {
-    const auto& shared = defaults->getShared();
+    const auto shared = defaults->getShared();
 
     if (isEmpty (shared))
         return;

@@ -29,10 +29,14 @@ nlohmann::ordered_json KorPreset::toJson() const
     // std::string_view compares as unsigned bytes, with a proper prefix first.
     std::sort (sorted.begin(), sorted.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
 
+    // The keys are unique, so they are appended directly: a keyed insert into an insertion-ordered object
+    // searches it first, which would make writing a preset quadratic in its parameters.
     auto parameterObject = nlohmann::ordered_json::object();
+    auto& parameterMembers = parameterObject.get_ref<nlohmann::ordered_json::object_t&>();
+    parameterMembers.reserve (sorted.size());
 
     for (const auto& [parameterId, value] : sorted)
-        parameterObject[std::string (parameterId)] = static_cast<double> (value);
+        parameterMembers.emplace_back (std::string (parameterId), static_cast<double> (value));
 
     auto tagArray = nlohmann::ordered_json::array();
 
@@ -40,9 +44,10 @@ nlohmann::ordered_json KorPreset::toJson() const
         tagArray.push_back (tag);
 
     auto metadataObject = nlohmann::ordered_json::object();
+    auto& metadataMembers = metadataObject.get_ref<nlohmann::ordered_json::object_t&>();
 
     for (const auto& [key, value] : metadata)
-        metadataObject[key] = value;
+        metadataMembers.emplace_back (key, value);
 
     nlohmann::ordered_json result;
     result["name"] = name;

@@ -35,6 +35,7 @@ struct PresetArchiveTest : testing::Test
     std::unique_ptr<TestPresetProcessor> processor = std::make_unique<TestPresetProcessor>();
 };
 
+#if ! JUCE_WINDOWS
 int run (const juce::StringArray& command, const juce::File& folder = {})
 {
     juce::ChildProcess process;
@@ -52,6 +53,7 @@ int run (const juce::StringArray& command, const juce::File& folder = {})
     process.readAllProcessOutput();
     return static_cast<int> (process.getExitCode());
 }
+#endif
 } // namespace
 
 TEST_F (PresetArchiveTest, ExportedArchivesAreValidAndNameTheirEntriesAfterThePresets)
@@ -65,7 +67,9 @@ TEST_F (PresetArchiveTest, ExportedArchivesAreValidAndNameTheirEntriesAfterThePr
     archive.replaceWithText ("old content");
     exportTo (archive, ids);
 
+#if ! JUCE_WINDOWS
     EXPECT_EQ (run ({ "unzip", "-tq", archive.getFullPathName() }), 0);
+#endif
 
     juce::ZipFile zip (archive);
     juce::StringArray names;
@@ -88,6 +92,7 @@ TEST_F (PresetArchiveTest, ExportedArchivesAreValidAndNameTheirEntriesAfterThePr
     EXPECT_EQ (juce::ZipFile (archive).getNumEntries(), 0);
 }
 
+#if ! JUCE_WINDOWS
 TEST_F (PresetArchiveTest, AnArchiveMadeByZipImportsAsOneUndoableStep)
 {
     auto first = makePreset ("First", 0.1f);
@@ -133,6 +138,7 @@ TEST_F (PresetArchiveTest, AnArchiveMadeByZipImportsAsOneUndoableStep)
     EXPECT_EQ (presetFileNames(), juce::StringArray());
     EXPECT_FALSE (processor->undo.canUndo());
 }
+#endif
 
 TEST_F (PresetArchiveTest, ExportedPresetsImportAgainAndAReplacedPresetComesBackOnUndo)
 {

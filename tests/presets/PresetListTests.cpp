@@ -85,6 +85,22 @@ TEST (PresetList, AQuickRemoveAfterAnAddLeavesNoFile)
     EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Pad.preset" }));
 }
 
+TEST (PresetList, ADeleteUndoneAtOnceKeepsOneFile)
+{
+    const auto pad = makePreset ("Pad");
+    writePresetFile (presetsFolder().getChildFile ("Pad.preset"), pad);
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+
+    list->removePreset (pad.id, true);
+    list->addPreset (std::make_unique<KorPreset> (pad));
+    waitForJobs (*list);
+
+    EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Pad.preset" }));
+    EXPECT_FALSE (trashFolder().exists());
+}
+
 TEST (PresetList, FilesThatNowHoldAnotherPresetAreNeitherOverwrittenNorDeleted)
 {
     const auto pad = makePreset ("Pad");

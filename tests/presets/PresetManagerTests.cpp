@@ -342,3 +342,16 @@ TEST_F (PresetManagerTest, PinsAreUndoableAndTheFileFollowsTheSet)
     processor->undo.redo();
     check (R"({"tags":["bass","lead"]})");
 }
+
+TEST (PresetExportChooser, ProposesALegalZipFileOnTheDesktop)
+{
+    const auto desktop = juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
+
+    for (const auto& [name, fileName] : std::initializer_list<std::pair<std::string, juce::String>> {
+             { "Pad", "Pad.zip" }, { "Lead 1.5", "Lead 1.5.zip" }, { "../../x", "x.zip" }, { "~", "Preset.zip" } })
+    {
+        const auto file = KorPresetManager::exportStartFile (name);
+        EXPECT_EQ (file.getParentDirectory(), desktop) << name;
+        EXPECT_EQ (file.getFileName(), fileName) << name;
+    }
+}
