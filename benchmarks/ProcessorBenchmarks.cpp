@@ -7,8 +7,11 @@
 #include <benchmark/benchmark.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include <fstream>
 #include <iostream>
 #include <optional>
+
+#include <unistd.h>
 
 namespace
 {
@@ -94,6 +97,58 @@ void processorWithOneSlot (benchmark::State& state, int type)
     state.SetItemsProcessed (state.iterations() * blockSize);
 }
 
+/** Constructing an instance while another one lives, as a host does for every further instance. */
+void constructAFurtherInstance (benchmark::State& state)
+{
+    const SondrelAudioProcessor first;
+
+    for (auto _ : state)
+    {
+        auto further = std::make_unique<SondrelAudioProcessor>();
+        benchmark::DoNotOptimize (further.get());
+        state.PauseTiming();
+        further.reset();
+        state.ResumeTiming();
+    }
+}
+
+/** Resident memory of the process in megabytes. */
+double residentMegabytes()
+{
+    std::ifstream statm ("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return (double) resident * (double) sysconf (_SC_PAGESIZE) / (1024.0 * 1024.0);
+}
+
+/** What a further instance, prepared and run for a second, adds to the resident memory. */
+void reportMemoryOfAFurtherInstance()
+{
+    auto run = [] (SondrelAudioProcessor& processor)
+    {
+        processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
+        processor.prepareToPlay (sampleRate, blockSize);
+        juce::AudioBuffer<float> buffer (4, blockSize);
+        juce::MidiBuffer midi;
+        double phase = 0.0;
+        for (int i = 0; i < 100; ++i)
+        {
+            fillSignal (buffer, phase);
+            processor.processBlock (buffer, midi);
+        }
+    };
+
+    SondrelAudioProcessor first;
+    run (first);
+    const auto before = residentMegabytes();
+    {
+        SondrelAudioProcessor further;
+        run (further);
+        std::cout << "a further instance adds " << residentMegabytes() - before << " MB of resident memory"
+                  << std::endl;
+    }
+}
+
 //==============================================================================
 /** Prints, per case, nanoseconds per stereo sample and the ratio to the reference of the same run. */
 class RatioReporter : public benchmark::ConsoleReporter
@@ -105,7 +160,11 @@ public:
         {
             const auto items = run.counters.find ("items_per_second");
             if (items == run.counters.end() || items->second.value <= 0.0)
+            {
+                std::cout << run.benchmark_name() << ": " << run.GetAdjustedRealTime() << " "
+                          << benchmark::GetTimeUnitString (run.time_unit) << std::endl;
                 continue;
+            }
 
             const auto nanoseconds = 1.0e9 / items->second.value;
             if (! reference.has_value())
@@ -135,7 +194,12 @@ int main (int argc, char** argv)
     benchmark::RegisterBenchmark ("processor, one pass-through slot", processorWithOneSlot, 5)
         ->Unit (benchmark::kMillisecond);
 
+    benchmark::RegisterBenchmark ("construct a further instance", constructAFurtherInstance)
+        ->Unit (benchmark::kMillisecond)
+        ->Iterations (20);
+
     benchmark::Initialize (&argc, argv);
+    reportMemoryOfAFurtherInstance();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks (&reporter);
     benchmark::Shutdown();

@@ -93,7 +93,7 @@ void KorParam::setPlainValueNotifyingHost (float plainValue)
     if ((float) plain() == plainValue)
         return;
 
-    const auto normalised = toNormalised (range, plainValue);
+    const auto normalised = std::clamp (toNormalised (range, plainValue), 0.0f, 1.0f);
     setValue (normalised);
     sendValueChangedMessageToListeners (normalised);
 }
@@ -103,7 +103,7 @@ void KorParam::setPlainValueAsGesture (float plainValue)
     if ((float) plain() == plainValue)
         return;
 
-    const auto normalised = toNormalised (range, plainValue);
+    const auto normalised = std::clamp (toNormalised (range, plainValue), 0.0f, 1.0f);
     beginChangeGesture();
     setValue (normalised);
     sendValueChangedMessageToListeners (normalised);

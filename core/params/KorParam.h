@@ -58,6 +58,8 @@ public:
 
     /** The plain value; lock-free, for any thread. */
     double plain() const noexcept { return value.load (std::memory_order_relaxed); }
+    /** Where the plain value lives, for watchers that poll it (`ParamUpdater`). */
+    const std::atomic<double>& plainSource() const noexcept { return value; }
     double plainDefault() const noexcept { return defaultValue; }
     const KorParamRange& getRange() const noexcept { return range; }
 

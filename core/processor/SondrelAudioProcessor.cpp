@@ -186,11 +186,6 @@ bool SondrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) c
     return (in == mono && out == mono) || (in == stereo && out == stereo) || (in == mono && out == stereo);
 }
 
-juce::AudioProcessorEditor* SondrelAudioProcessor::createEditor()
-{
-    return new juce::GenericAudioProcessorEditor (*this);
-}
-
 const juce::String SondrelAudioProcessor::getProgramName (int)
 {
     return juce::String (currentPreset.name);

@@ -439,11 +439,13 @@ void FilterDSPContainer::processSample()
     double panSum = 0.0;
     std::array<std::array<double, destinationCount>, 2> sums {};
 
+    auto modulated = false;
     for (size_t m = 0; m < modulationSlots; ++m)
     {
         if (modulationFlags[m] < 0)
             continue;
 
+        modulated = true;
         const auto value = modulationOutputs[m];
         auto& smoothersOfSlot = amountSmoothers[m];
         panSum += smoothersOfSlot[left][index (Destination::pan)].next() * value;
@@ -484,16 +486,23 @@ void FilterDSPContainer::processSample()
 
     advanceSwap();
 
+    // While a swap is under way the values hold still. At rest, unmodulated, they are what they were.
     const auto valuesMove = swap == Swap::idle || swap == Swap::fadingIn;
+    const std::array<double, restingInputCount> inputs { input, cutoff,         resonance,     a, b, c, d, outputLevel,
+                                                         wet,   resonanceLimit, frequencyScale };
 
-    for (size_t ch = 0; ch < 2; ++ch)
+    if (valuesMove && (modulated || inputs != lastInputs))
     {
-        auto& values = channels[ch];
-        auto& shown = display[ch];
-        const auto& s = sums[ch];
+        lastInputs = inputs;
+        if (modulated)
+            lastInputs[0] = std::numeric_limits<double>::quiet_NaN(); // never equal: compute again next sample
 
-        if (valuesMove)
+        for (size_t ch = 0; ch < 2; ++ch)
         {
+            auto& values = channels[ch];
+            auto& shown = display[ch];
+            const auto& s = sums[ch];
+
             const auto x = std::clamp (input + s[index (Destination::inputGain)], 0.0, 1.0);
             values.inputGain = levelGain (x);
             shown.input = x;
@@ -523,9 +532,10 @@ void FilterDSPContainer::processSample()
             shown.d = values.d;
             shown.wet = values.wet;
         }
-
-        (ch == left ? current.left : current.right)->updateCoefficients();
     }
+
+    current.left->updateCoefficients();
+    current.right->updateCoefficients();
 
     // Everything the sub-sample loop reads of this object, in locals: the filters write through pointers,
     // which would otherwise make the compiler read every field again after each call.

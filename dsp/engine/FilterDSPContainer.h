@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <limits>
 #include <memory>
 
 class DelayMemoryPool;
@@ -244,6 +245,10 @@ private:
     bool lastPlaying = false;
 
     double midSideBlend = 0.0, midSideStep = 20.0 / 44100.0;
+
+    /** What the slot's values were last computed from, while no modulation moved them; NaN forces a computation. */
+    static constexpr size_t restingInputCount = 11;
+    std::array<double, restingInputCount> lastInputs { std::numeric_limits<double>::quiet_NaN() };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FilterDSPContainer)
 };

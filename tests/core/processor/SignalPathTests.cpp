@@ -124,3 +124,131 @@ TEST (SignalPath, LatencyTailAndLayouts)
     EXPECT_FALSE (p.processor.checkBusesLayoutSupported (layout (stereo, stereo, mono)));
     EXPECT_FALSE (p.processor.checkBusesLayoutSupported (layout (stereo, none, stereo)));
 }
+
+TEST (SignalPath, SwitchedOffSlotsPassTheInputOnlyWhereNoOtherPathIsHeard)
+{
+    struct Case
+    {
+        int routing;
+        std::array<bool, 3> on;
+        double gain;
+    };
+    // Pass-through slots with Filter Out 1.0, 8 times each when on. In series every slot hands its input on;
+    // in parallel a switched-off branch passes only while no other path is heard.
+    const Case cases[] {
+        { 0, { false, false, false }, 1.0 }, { 0, { true, false, true }, 64.0 }, { 1, { false, false, false }, 1.0 },
+        { 1, { true, false, false }, 8.0 },  { 4, { false, false, true }, 8.0 }, { 4, { true, false, false }, 8.0 },
+        { 2, { false, true, false }, 8.0 },
+    };
+    for (const auto& c : cases)
+    {
+        PreparedProcessor p;
+        passThroughSlots (p, { 1.0, 1.0, 1.0 });
+        for (size_t slot = 0; slot < 3; ++slot)
+            PreparedProcessor::set (*p.params().filter[slot].power, c.on[slot] ? 1 : 0);
+        PreparedProcessor::set (*p.params().global.filterRouting, c.routing);
+        p.settle (0.01f, 0.01f);
+
+        const auto [left, right] = p.runBlock (0.01f, 0.01f);
+        EXPECT_NEAR (left / 0.01, c.gain, c.gain * 2e-4) << "routing " << c.routing;
+        EXPECT_NEAR (right / 0.01, c.gain, c.gain * 2e-4) << "routing " << c.routing;
+    }
+}
+
+TEST (SignalPath, AChangeOfOrderFadesOutRewiresAndFadesBackIn)
+{
+    PreparedProcessor p;
+    passThroughSlots (p, { 0.75, 0.75, 0.75 });
+    p.settle (0.5f, 0.5f);
+    ASSERT_NEAR (p.runBlock (0.5f, 0.5f).first, 0.5f, 1e-4f);
+
+    PreparedProcessor::set (*p.params().global.filterOrder, 5);
+
+    // 30 ms down to silence, then 30 ms back up: 1440 samples each at 48 kHz.
+    std::vector<float> output;
+    for (int block = 0; block < 12; ++block)
+    {
+        juce::AudioBuffer<float> buffer (4, 256);
+        buffer.clear();
+        for (int i = 0; i < 256; ++i)
+            buffer.setSample (0, i, 0.5f);
+        juce::MidiBuffer midi;
+        p.processor.processBlock (buffer, midi);
+        for (int i = 0; i < 256; ++i)
+            output.push_back (buffer.getSample (0, i));
+    }
+
+    const auto quietest = std::min_element (output.begin(), output.end());
+    EXPECT_LT (*quietest, 1e-3f);
+    const auto silentAt = (int) std::distance (output.begin(), quietest);
+    EXPECT_NEAR (silentAt, 1440 + 7, 200);
+    EXPECT_NEAR (output.back(), 0.5f, 1e-4f);
+}
+
+TEST (SignalPath, TheOversamplingFactorFollowsQualityAndSampleRate)
+{
+    PreparedProcessor p;
+    auto factorNow = [&p]
+    {
+        p.runBlock (0.0f, 0.0f, 16);
+        const juce::ScopedLock sl (p.processor.getSynth().getLock());
+        return dynamic_cast<FilterVoice*> (p.processor.getSynth().getVoice (0))->getOversamplingFactor();
+    };
+
+    for (const auto& [quality, rate, expected] : { std::tuple { 1, 48000.0, 4 },
+                                                   { 1, 96000.0, 2 },
+                                                   { 2, 96000.0, 4 },
+                                                   { 2, 44100.0, 8 },
+                                                   { 0, 44100.0, 2 },
+                                                   { 0, 192000.0, 1 } })
+    {
+        p.params().cpuQuality.store (quality);
+        p.processor.prepareToPlay (rate, PreparedProcessor::blockSize);
+        EXPECT_EQ (factorNow(), expected) << quality << " at " << rate;
+        EXPECT_EQ (p.params().timing.oversamplingFactor.load(), expected);
+    }
+}
+
+TEST (SignalPath, TransportEdgesAndPositionJumpsLastOneBlock)
+{
+    struct Head : juce::AudioPlayHead
+    {
+        juce::Optional<PositionInfo> getPosition() const override { return info; }
+        PositionInfo info;
+    };
+
+    PreparedProcessor p;
+    Head head;
+    p.processor.setPlayHead (&head);
+    const auto& timing = p.params().timing;
+
+    struct Step
+    {
+        bool playing;
+        double quarterNotes, bpm;
+        bool started, stopped, jumped;
+        double tempo;
+    };
+    const Step steps[] {
+        { false, 0.0, 120.0, false, false, false, 120.0 }, { true, 1.0, 90.0, true, false, false, 90.0 },
+        { true, 3.0, 1.0, false, false, false, 90.0 },   // forward by exactly 2, and a tempo of 1 is ignored
+        { true, 5.5, 140.0, false, false, true, 140.0 }, // forward by more than 2
+        { true, 5.4, 140.0, false, false, true, 140.0 }, // back by any amount
+        { false, 5.4, 140.0, false, true, false, 140.0 },
+    };
+    for (const auto& step : steps)
+    {
+        head.info.setIsPlaying (step.playing);
+        head.info.setPpqPosition (step.quarterNotes);
+        head.info.setBpm (step.bpm);
+        p.runBlock (0.0f, 0.0f, 32);
+
+        EXPECT_EQ (timing.playStarted.load(), step.started) << step.quarterNotes;
+        EXPECT_EQ (timing.playStopped.load(), step.stopped) << step.quarterNotes;
+        EXPECT_EQ (timing.positionJumped.load(), step.jumped) << step.quarterNotes;
+        EXPECT_EQ (timing.tempo.load(), step.tempo) << step.quarterNotes;
+        EXPECT_DOUBLE_EQ (timing.wholeNotePosition.load(), step.quarterNotes / 4.0);
+        EXPECT_DOUBLE_EQ (timing.wholeNotePhaseIncrement.load(), 2.0 / 48000.0 * step.tempo / 240.0);
+    }
+    p.processor.setPlayHead (nullptr);
+}

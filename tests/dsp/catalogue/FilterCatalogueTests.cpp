@@ -1,4 +1,5 @@
 #include "dsp/catalogue/FilterCatalogue.h"
+#include "dsp/catalogue/FilterIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -199,4 +200,35 @@ TEST (FilterCatalogueEntry, CopiesCompareEqualFieldByField)
     FilterCatalogueEntry assigned ("x", *original.category, 0);
     assigned = original;
     EXPECT_EQ (assigned, original);
+}
+
+TEST (FilterCatalogue, EveryAlgorithmHasItsOwnIconInsideTheTabBox)
+{
+    const auto& c = catalogue();
+    std::set<const unsigned char*> seen;
+    for (const auto& entry : c.menuEntries)
+    {
+        ASSERT_NE (entry.icon, nullptr) << entry.name;
+        EXPECT_TRUE (seen.insert (entry.icon).second) << entry.name << " shares its icon";
+
+        juce::Path path;
+        path.loadPathFromData (entry.icon, (size_t) entry.iconSize);
+        const auto bounds = path.getBounds();
+        EXPECT_FALSE (path.isEmpty()) << entry.name;
+        EXPECT_TRUE (juce::Rectangle<float> (0.0f, 0.0f, 36.0f, 22.0f).contains (bounds)) << entry.name;
+        EXPECT_GT (bounds.getWidth() * bounds.getHeight(), 100.0f) << entry.name << " is too small to see";
+    }
+
+    // Categories show the icons of their first members; every type number has a row.
+    for (const auto& [id, type] : { std::pair { FilterCategory::Id::classic, 0 },
+                                    { FilterCategory::Id::multiPeak, 8 },
+                                    { FilterCategory::Id::phasers, 16 },
+                                    { FilterCategory::Id::comb, 24 },
+                                    { FilterCategory::Id::nonFilters, 35 },
+                                    { FilterCategory::Id::delay, 41 },
+                                    { FilterCategory::Id::granular, 41 } })
+        EXPECT_EQ (c.getCategory (id).icon, c.entryForType (type).icon) << type;
+
+    for (int type = 0; type < 64; ++type)
+        EXPECT_GT (filterIconForType (type).size, 0) << type;
 }
