@@ -14,7 +14,7 @@ int RhythmTable::stepCount (int division, int index) noexcept
 
 int TempoDivisions::indexFor (double rate) noexcept
 {
-    // The same rounding as the rate's text, so that a typed "1/8" (17/26 as a float, a hair
-    // below the boundary) plays "1/8" and not the division before it.
-    return std::clamp ((int) (rate * 26.0 + 0.01), 0, 26);
+    // The rate's text rounds so, in float arithmetic: a typed "1/8" (17/26 as a float, a hair below the
+    // boundary) plays "1/8" and not the division before it.
+    return std::clamp ((int) ((float) rate * 26.0f + 0.01f), 0, 26);
 }

@@ -27,7 +27,7 @@ struct TempoDivisions
 {
     static const std::array<double, 27> cyclesPerWholeNote;
 
-    /** The division a rate value 0..1 plays: the one its text shows. */
+    /** The division a rate value 0..1 plays: the one that `KorParamShapeSeqRate` shows for it. */
     static int indexFor (double rate) noexcept;
 
     static double cyclesFor (double rate) noexcept { return cyclesPerWholeNote[(size_t) indexFor (rate)]; }

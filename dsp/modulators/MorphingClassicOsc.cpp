@@ -7,7 +7,7 @@
 MorphingClassicOsc::MorphingClassicOsc()
 {
     noiseFilter.input = &noiseInput;
-    noiseFilter.output = &noiseBandPass;
+    noiseFilter.output = &noiseScratch;
     noiseFilter.cutoff = &noiseCutoff;
     noiseFilter.feedback = &noiseResonance;
     pitch.exponentScale = 5.0;

@@ -91,6 +91,6 @@ private:
     int phaseOffset = 0; ///< in 1/720 cycles; seeds the noise
 
     std::int32_t noiseSeed = 2;
-    double noiseInput = 0.0, noiseBandPass = 0.0, noiseCutoff = 0.0, noiseResonance = 0.0;
+    double noiseInput = 0.0, noiseScratch = 0.0, noiseCutoff = 0.0, noiseResonance = 0.0;
     ZFSallenKey1PoleLPLinear noiseFilter;
 };

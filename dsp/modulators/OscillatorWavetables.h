@@ -1,7 +1,5 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
 #include <array>
 #include <atomic>
 #include <vector>
@@ -52,7 +50,8 @@ public:
         /** Waits for the build to end (preparation, never the audio thread). */
         const OscillatorWavetables& waitUntilBuilt();
 
-        JUCE_DECLARE_NON_COPYABLE (User)
+        User (const User&) = delete;
+        User& operator= (const User&) = delete;
     };
 
 private:

@@ -91,3 +91,26 @@ TEST (PitchDetector, TheModulatorGlidesAndARangeChangeRestartsFromTheStartingPit
     detector.applyRequestedRange();
     EXPECT_NEAR (detector.detector().output() * 24000.0, 659.255, 0.01);
 }
+
+TEST (PitchDetector, ReadsTheFundamentalOfRichTonesAndFollowsAChangeOfPitch)
+{
+    constexpr double sampleRate = 48000.0;
+    PitchDetector detector;
+    detector.allocate (sampleRate);
+    detector.setUp (sampleRate, PitchDetectorRange::table[1]);
+
+    // A sawtooth, with all harmonics, at 196 Hz; then a tone of three harmonics at 330 Hz.
+    auto phase = 0.0;
+    auto output = 0.0;
+    for (int i = 0; i < (int) (0.5 * sampleRate); ++i)
+    {
+        phase += 196.0 / sampleRate;
+        output = detector.process (0.4 * (2.0 * (phase - std::floor (phase)) - 1.0));
+    }
+    EXPECT_NEAR (output * sampleRate * 0.5, 196.0, 0.5);
+
+    for (int i = 0; i < (int) (0.5 * sampleRate); ++i)
+        output = detector.process (0.3 * sineAt (330.0, i, sampleRate) + 0.2 * sineAt (660.0, i, sampleRate)
+                                   + 0.1 * sineAt (990.0, i, sampleRate));
+    EXPECT_NEAR (output * sampleRate * 0.5, 330.0, 0.7);
+}

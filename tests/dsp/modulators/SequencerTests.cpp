@@ -131,3 +131,27 @@ TEST (Sequencer, RestartGoesBackToTheFirstStep)
     sequencer.sequencer.restart();
     EXPECT_EQ (sequencer.sequencer.phase.phase(), -1.0);
 }
+
+TEST (Sequencer, SwingLengthensTheFirstStepOfEachPairAndShortensTheSecond)
+{
+    for (const auto& [swing, shareOfFirstSteps] : { std::pair { 0.0, 0.5 }, { 0.5, 0.75 }, { -0.5, 0.25 } })
+    {
+        Sequencer sequencer;
+        Settings::set (sequencer.shape, 0.0); // hold each step
+        Settings::set (sequencer.swing, swing);
+        for (size_t i = 0; i < 16; ++i)
+            sequencer.steps[i].store (i % 2 == 0 ? 1.0 : -1.0);
+
+        auto above = 0, samples = 0;
+        for (int i = 0; i < (int) (4.0 * rate); ++i)
+        {
+            const auto value = sequencer.sequencer.process();
+            if (i >= (int) (2.0 * rate)) // the second cycle
+            {
+                above += value > 0.0 ? 1 : 0;
+                ++samples;
+            }
+        }
+        EXPECT_NEAR ((double) above / samples, shareOfFirstSteps, 0.005) << swing;
+    }
+}

@@ -215,3 +215,31 @@ TEST (ModulationEngine, TheSequencerFollowsTheSongPositionWhilePlaying)
     fixture.block (1);
     EXPECT_NEAR (fixture.params.modulationLive[4].sequencerPosition.load(), -0.5, 1e-4);
 }
+
+TEST (ModulationEngine, TheOscillatorPitchAmountActsDoubledThroughTheCurve)
+{
+    // Amount 0.1 acts as 2 x 16 x 0.1³ = 0.032 units of 5 octaves: 0.16 octaves up.
+    EngineFixture fixture;
+    fixture.use (0, oscillator);
+    fixture.use (1, metaKnob);
+    setPlain (fixture.slot (1).metaKnob.knob, 1.0);
+    setPlain (fixture.slot (0).oscillator.coarseMod[1], 0.1);
+    fixture.run (0.1);
+
+    auto crossings = 0, first = -1, last = -1;
+    auto previous = 0.0;
+    for (int b = 0; b < (int) EngineFixture::rate / 128; ++b)
+        fixture.block (128,
+                       [&, b] (int i)
+                       {
+                           const auto x = fixture.outputs[0];
+                           if (previous <= 0.0 && x > 0.0)
+                           {
+                               last = b * 128 + i;
+                               first = first < 0 ? last : first;
+                               ++crossings;
+                           }
+                           previous = x;
+                       });
+    EXPECT_NEAR ((crossings - 1) * EngineFixture::rate / (last - first), note76 * std::exp2 (0.16), 1.5);
+}
