@@ -23,9 +23,11 @@ SondrelAudioProcessor::SondrelAudioProcessor()
                                 .withInput ("SideChain", juce::AudioChannelSet::stereo(), true)),
       KorPresetManager (&undoManager),
       browserState (preferences, presetFilter),
-      synth (*this, params),
-      preferencesListener (preferences.broadcaster, [this] { applyPreferences(); })
+      synth (*this, params)
 {
+    // Hosts that ask before preparing hear the same latency as afterwards.
+    setLatencySamples (latencySamples);
+
     ParameterServices services;
     services.synth = &synth;
     services.midiCCManager = this;
@@ -48,9 +50,15 @@ SondrelAudioProcessor::SondrelAudioProcessor()
 
     undoManager.clearUndoHistory();
     applyPreferences();
+
+    preferencesListener =
+        std::make_unique<TypedListener<void>> (preferences.broadcaster, [this] { applyPreferences(); });
 }
 
-SondrelAudioProcessor::~SondrelAudioProcessor() = default;
+SondrelAudioProcessor::~SondrelAudioProcessor()
+{
+    preferencesListener.reset();
+}
 
 //==============================================================================
 void SondrelAudioProcessor::applyPreferences()

@@ -101,7 +101,9 @@ private:
     LatencyDelay bypassDelay;
     bool wasPlaying = false;
 
-    TypedListener<void> preferencesListener;
+    /** Registered last in the constructor and removed first in the destructor: the preferences announce on the
+        message thread, which need not be the thread that builds or destroys the processor. */
+    std::unique_ptr<TypedListener<void>> preferencesListener;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SondrelAudioProcessor)
 };

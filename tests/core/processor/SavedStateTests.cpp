@@ -169,3 +169,17 @@ TEST (SavedState, ARestoreKeepsAResonanceAboveOneOfASelfResonatingType)
     target.processor.setStateInformation (saved.getData(), (int) saved.getSize());
     EXPECT_NEAR (target.params().filter[1].resonance->plain(), 1.2, 1e-6);
 }
+
+TEST (SavedState, TheSameSoundSavesAsTheSameBytes)
+{
+    PreparedProcessor source;
+    PreparedProcessor::set (*source.params().filter[0].cutoff, 0.4);
+    const auto first = stateOf (source.processor);
+
+    // The current preset's own date, not the time of saving.
+    EXPECT_EQ (parse (first)["dateModified"], toSecondsSinceEpoch (source.processor.currentPreset.dateModified));
+
+    PreparedProcessor target;
+    target.processor.setStateInformation (first.getData(), (int) first.getSize());
+    EXPECT_EQ (stateOf (target.processor), first);
+}
