@@ -62,6 +62,10 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
             juce::String::fromUTF8 (preset.getMetadata (knobNameKey (i), "Meta Knob").c_str());
 
     currentPreset = preset;
+    {
+        const juce::ScopedLock sl (programNameLock);
+        programName = juce::String::fromUTF8 (preset.name.c_str());
+    }
     presetBroadcaster.triggerAsyncUpdate();
     updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
 }

@@ -196,7 +196,8 @@ bool SondrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) c
 
 const juce::String SondrelAudioProcessor::getProgramName (int)
 {
-    return juce::String (currentPreset.name);
+    const juce::ScopedLock sl (programNameLock);
+    return programName;
 }
 
 //==============================================================================

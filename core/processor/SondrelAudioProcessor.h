@@ -99,6 +99,11 @@ private:
 
     FilterSynth synth;
     LatencyDelay bypassDelay;
+
+    /** The current preset's name for the host, which may ask on any thread. */
+    juce::CriticalSection programNameLock;
+    juce::String programName;
+
     bool wasPlaying = false;
 
     /** Registered last in the constructor and removed first in the destructor: the preferences announce on the

@@ -40,6 +40,8 @@ TEST (SavedState, AFreshStateIsNamedInitIndentedByFourAndEndsInOneNul)
     EXPECT_EQ (root["softwareId"], "Sondrel");
     EXPECT_TRUE (root["presetMIDIAssignments"]["cc"].is_array());
     EXPECT_FALSE (root.contains ("pluginPrefs"));
+    EXPECT_EQ (p.processor.getNumPrograms(), 1);
+    EXPECT_EQ (p.processor.getProgramName (0), "Init");
 }
 
 TEST (SavedState, RoundTripsValuesLocksControllersAndTheCurrentPreset)
