@@ -333,3 +333,46 @@ TEST (SignalPath, SwissArmyKnifeAtFullResonanceRingsSteadilyAtTheReferenceNote)
     EXPECT_GT (early, 0.01f);
     EXPECT_NEAR (late / early, 1.0f, 0.1f);
 }
+
+TEST (SignalPath, ClippingHoldsTheOutputWithinFullScale)
+{
+    for (const auto& [style, limit] : { std::pair { 1, 1.0f }, { 2, 1.0f + 5e-8f } })
+    {
+        PreparedProcessor p;
+        passThroughSlots (p, { 1.0, 0.75, 0.75 }); // 8 times the input
+        PreparedProcessor::set (*p.params().global.clippingStyle, style);
+        p.settle (0.5f, -0.5f);
+
+        const auto [left, right] = p.runBlock (0.5f, -0.5f);
+        EXPECT_LE (std::abs (left), limit) << style;
+        EXPECT_GE (std::abs (left), 0.99f) << style;
+        EXPECT_LE (std::abs (right), limit) << style;
+    }
+}
+
+TEST (SignalPath, PanicFadesTheProcessedOutputOutClearsAndFadesBackIn)
+{
+    PreparedProcessor p;
+    passThroughSlots (p, { 0.75, 0.75, 0.75 });
+    p.settle (0.5f, 0.5f);
+
+    PreparedProcessor::set (*p.params().global.panic, 1);
+    std::vector<float> output;
+    for (int block = 0; block < 12; ++block)
+    {
+        juce::AudioBuffer<float> buffer (4, 256);
+        buffer.clear();
+        for (int i = 0; i < 256; ++i)
+            buffer.setSample (0, i, 0.5f);
+        juce::MidiBuffer midi;
+        p.processor.processBlock (buffer, midi);
+        for (int i = 0; i < 256; ++i)
+            output.push_back (buffer.getSample (0, i));
+    }
+
+    // Down over 30 ms (1440 samples at 48 kHz), cleared, and up again over 30 ms.
+    const auto quietest = std::min_element (output.begin(), output.end());
+    EXPECT_LT (*quietest, 1e-3f);
+    EXPECT_NEAR ((double) std::distance (output.begin(), quietest), 1440.0, 100.0);
+    EXPECT_NEAR (output.back(), 0.5f, 1e-4f);
+}
