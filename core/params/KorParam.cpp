@@ -23,7 +23,7 @@ KorParam::KorParam (const juce::String& name, const juce::String& label, KorPara
                                            juce::AudioProcessorParameterWithIDAttributes().withLabel (label)),
       value (defaultPlain),
       defaultValue (defaultPlain),
-      range (plainRange)
+      ownRange (plainRange)
 {
 }
 
@@ -31,7 +31,7 @@ KorParam::~KorParam() = default;
 
 float KorParam::getValue() const
 {
-    return toNormalised (range, (float) plain());
+    return toNormalised (getRange(), (float) plain());
 }
 
 void KorParam::setValue (float normalised)
@@ -45,12 +45,12 @@ void KorParam::setValue (float normalised)
 
 void KorParam::applyValue (float normalised)
 {
-    storePlain ((double) toPlain (range, normalised));
+    storePlain ((double) toPlain (getRange(), normalised));
 }
 
 float KorParam::getDefaultValue() const
 {
-    return toNormalised (range, (float) defaultValue);
+    return toNormalised (getRange(), (float) defaultValue);
 }
 
 int KorParam::getNumSteps() const
@@ -70,12 +70,12 @@ bool KorParam::isBoolean() const
 
 juce::String KorParam::getText (float normalised, int maxLength) const
 {
-    return cut (juce::String ((double) toPlain (range, normalised), numDecimals), maxLength);
+    return cut (juce::String ((double) toPlain (getRange(), normalised), numDecimals), maxLength);
 }
 
 float KorParam::getValueForText (const juce::String& text) const
 {
-    return toNormalised (range, (float) readNumber (text));
+    return toNormalised (getRange(), (float) readNumber (text));
 }
 
 bool KorParam::isAutomatable() const
@@ -93,7 +93,7 @@ void KorParam::setPlainValueNotifyingHost (float plainValue)
     if ((float) plain() == plainValue)
         return;
 
-    const auto normalised = toNormalised (range, plainValue);
+    const auto normalised = std::clamp (toNormalised (getRange(), plainValue), 0.0f, 1.0f);
     setValue (normalised);
     sendValueChangedMessageToListeners (normalised);
 }
@@ -103,7 +103,7 @@ void KorParam::setPlainValueAsGesture (float plainValue)
     if ((float) plain() == plainValue)
         return;
 
-    const auto normalised = toNormalised (range, plainValue);
+    const auto normalised = std::clamp (toNormalised (getRange(), plainValue), 0.0f, 1.0f);
     beginChangeGesture();
     setValue (normalised);
     sendValueChangedMessageToListeners (normalised);
@@ -112,7 +112,7 @@ void KorParam::setPlainValueAsGesture (float plainValue)
 
 void KorParam::nudge (int step)
 {
-    const auto stepped = std::clamp (plain() + step, lowestOf (range), highestOf (range));
+    const auto stepped = std::clamp (plain() + step, lowestOf (getRange()), highestOf (getRange()));
     setPlainValueAsGesture ((float) stepped);
 }
 

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -401,6 +402,7 @@ public:
 private:
     std::unique_ptr<FilterCatalogue> filterCatalogue;
     std::vector<KorParam*> hostOrder;
+    std::map<juce::String, KorParam*> byId;
 
     JUCE_DECLARE_NON_COPYABLE (Params)
 };

@@ -44,7 +44,7 @@ TEST_F (ModulationParamTest, AmountsShowTheCurvedValueInTheirDestinationsUnits)
     EXPECT_EQ (coarseAmount.getText (0.0f, 0), "-120");
 }
 
-TEST_F (ModulationParamTest, ARealChangeToUnlinkedMirrorsTheLeftAmountIntoTheRight)
+TEST_F (ModulationParamTest, AUsersChangeToUnlinkedMirrorsTheLeftAmountIntoTheRight)
 {
     auto& mode = *params.filter[0].stereoMode (Destination::cutoff, 0);
     auto& left = *params.filter[0].amount (Destination::cutoff, 0, Side::left);
@@ -52,25 +52,41 @@ TEST_F (ModulationParamTest, ARealChangeToUnlinkedMirrorsTheLeftAmountIntoTheRig
     left.setValue (left.normalise (0.4));
     right.setValue (right.normalise (0.1));
 
-    mode.setValue (0.5f);
+    mode.setPlainValueAsGesture (1.0f);
     EXPECT_EQ (mode.mode(), StereoMode::linked);
     EXPECT_NEAR (right.plain(), 0.1, 1e-6) << "linked leaves the right amount alone";
 
-    mode.setValue (1.0f);
+    mode.setPlainValueAsGesture (2.0f);
     EXPECT_EQ (mode.mode(), StereoMode::unlinked);
     EXPECT_NEAR (right.plain(), -0.4, 1e-6);
 
     right.setValue (right.normalise (0.7));
+    mode.beginChangeGesture();
     mode.setValue (1.0f);
-    EXPECT_NEAR (right.plain(), 0.7, 1e-6) << "unlinked again, as a load or a restore sets it, keeps the right amount";
+    mode.endChangeGesture();
+    EXPECT_NEAR (right.plain(), 0.7, 1e-6) << "unlinked again keeps the right amount";
 
-    mode.setValue (0.0f);
+    mode.setPlainValueAsGesture (0.0f);
     EXPECT_NEAR (right.plain(), 0.7, 1e-6);
 
     EXPECT_EQ (mode.getText (0.0f, 0), "Mono") << "the text names its argument, not the current value";
     EXPECT_EQ (mode.getText (0.5f, 0), "Stereo (linked)");
     EXPECT_EQ (mode.getText (1.0f, 0), "Stereo (unlinked)");
     EXPECT_EQ (mode.getNumSteps(), 3);
+}
+
+TEST_F (ModulationParamTest, ALoadKeepsItsRightAmountInEitherOrder)
+{
+    auto& mode = *params.filter[2].stereoMode (Destination::wet, 5);
+    auto& left = *params.filter[2].amount (Destination::wet, 5, Side::left);
+    auto& right = *params.filter[2].amount (Destination::wet, 5, Side::right);
+
+    // Amounts before the mode, as a preset's byte-ordered keys come.
+    left.setValue (0.8f);
+    right.setValue (0.6f);
+    mode.setValue (1.0f);
+    EXPECT_EQ (mode.mode(), StereoMode::unlinked);
+    EXPECT_FLOAT_EQ (right.getValue(), 0.6f);
 }
 
 TEST_F (ModulationParamTest, TheHostHearsOfAMirroredRightAmountAtTheNextTick)
@@ -81,7 +97,7 @@ TEST_F (ModulationParamTest, TheHostHearsOfAMirroredRightAmountAtTheNextTick)
     GestureLog log;
     right->addListener (&log);
 
-    mode.setValue (1.0f);
+    mode.setPlainValueAsGesture (2.0f);
     EXPECT_TRUE (log.events.empty()) << "set silently";
     EXPECT_TRUE (waitUntil ([&] { return log.count ('v') == 1; }));
     EXPECT_NEAR (log.events.front().value, 0.2f, 1e-6f);
@@ -246,4 +262,21 @@ TEST_F (ModulationParamTest, TheShapeTextNamesABankAndAPosition)
     EXPECT_EQ (shape.getText (1.0f, 0), "D 100");
     EXPECT_FLOAT_EQ (shape.getValueForText ("b 37"), 137.0f / 400.0f);
     EXPECT_FLOAT_EQ (shape.getValueForText ("37"), 7.0f / 400.0f) << "the first character is taken as the bank";
+}
+
+TEST_F (ModulationParamTest, TheHostHearsOfAPatternsStepsAtTheNextTick)
+{
+    auto& lastStep = *slot.sequencer.steps[15];
+    GestureLog log;
+    lastStep.addListener (&log);
+    slot.sequencer.shape->addListener (&log);
+
+    slot.sequencer.pattern->setValue (0.2f);
+    EXPECT_TRUE (log.events.empty()) << "set silently";
+    ASSERT_TRUE (waitUntil ([&] { return log.count ('v') == 2; }));
+    EXPECT_FLOAT_EQ (log.events[0].value, lastStep.getValue());
+    EXPECT_FLOAT_EQ (log.events[1].value, slot.sequencer.shape->getValue()) << "the shape after the steps";
+
+    lastStep.removeListener (&log);
+    slot.sequencer.shape->removeListener (&log);
 }
