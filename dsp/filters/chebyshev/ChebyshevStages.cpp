@@ -59,14 +59,6 @@ struct RippleTable
     }
 };
 
-/** The quadratic saturation of the ripple stages: clamp to +-1/a, then t (1 - a |t| / 4). */
-double quadraticSaturate (double sum, double a) noexcept
-{
-    const auto limit = 1.0 / a;
-    const auto t = std::clamp (sum, -limit, limit);
-    return t * (1.0 - 0.25 * a * std::abs (t));
-}
-
 /** The fixed sections (f, d) and the per-section gain of the resonant stages: the 6- and 12-pole ripple rows
     at depth 0.01. */
 template <int Poles>
@@ -111,7 +103,9 @@ void ZFChebyshevStage<Poles>::updateCoefficients()
     const auto blend = [phi] (double a, double b) { return (1.0 - phi) * a + phi * b; };
 
     g = prewarp (*wiring.cutoff);
-    saturation = *wiring.cutoff;
+    // Quadratic, stronger as the cutoff a rises: t (1 - a |t| / 4), limited to +-1/a.
+    saturation.scale = *wiring.cutoff;
+    saturation.limit = 1.0 / saturation.scale;
 
     for (size_t k = 0; k < sections.size(); ++k)
     {
@@ -151,9 +145,9 @@ double ZFChebyshevStage<Poles>::process()
     {
         const auto hp =
             (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
-        const auto bp = quadraticSaturate (section.s1 + g * hp, saturation);
+        const auto bp = saturation (section.s1 + g * hp);
         section.s1 = bp + g * hp;
-        const auto lp = quadraticSaturate (section.s2 + g * bp, saturation);
+        const auto lp = saturation (section.s2 + g * bp);
         section.s2 = lp + g * bp;
         u = mode == StageMode::lowpass ? lp : hp;
     }

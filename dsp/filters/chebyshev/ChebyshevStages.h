@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/blocks/FilterBaseClass.h"
+#include "dsp/blocks/evil/EvilSaturators.h"
 
 /** Whether a cascade stage passes on the low-pass or the high-pass output of its sections. */
 enum class StageMode
@@ -44,7 +45,7 @@ private:
     std::array<Section, sectionCount> sections {};
     double g = 0.0;
     double inputGain = 1.0;
-    double saturation = 0.0;
+    QuadraticSaturation saturation;
 };
 
 using ZFChebyshev4 = ZFChebyshevStage<4>;

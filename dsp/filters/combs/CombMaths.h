@@ -22,12 +22,4 @@ inline double dampingCoefficient (double scale, double exponent) noexcept
     return fastExp2 (onePoleExponent * scale * exp2Clamped (exponent));
 }
 
-/** Trapezoidal one-pole with gain g; returns the low-pass and leaves the high-pass in `highpass`. */
-inline double onePole (double v, double& state, double g, double& highpass) noexcept
-{
-    highpass = (v - state) / (1.0 + g);
-    const auto lowpass = state + g * highpass;
-    state = lowpass + g * highpass;
-    return lowpass;
-}
 } // namespace combmaths

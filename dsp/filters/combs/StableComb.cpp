@@ -57,8 +57,7 @@ double StableComb::process()
     exposedDelayed = delayed;
 
     damped = (c * *partnerDelayed + (1.0 - c) * delayed) * (1.0 - d) + d * damped;
-    double highpass = 0.0;
-    const auto lowpass = onePole (damped, lowState, gH, highpass);
+    const auto lowpass = lowPole.lowPass (damped, gH);
     feedback = damped - (k / 2.0) * lowpass;
 
     const auto y = ((w - ty * half) * (1.0 - c) + (delayed - ty * half)) * (1.0 - 0.5 * (1.0 - c));
@@ -86,6 +85,6 @@ void StableComb::reserveDelayMemory (double rate, int factor, [[maybe_unused]] d
 void StableComb::seatDelayLines()
 {
     line.seat();
-    feedback = damped = lowState = 0.0;
+    feedback = damped = lowPole.state = 0.0;
     exposedDelayed = 0.0;
 }

@@ -2,6 +2,7 @@
 
 #include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/delay/DelayLine.h"
+#include "dsp/filters/common/OnePole.h"
 
 /** "Flange": a feedback comb one period of the cutoff long (less the delay of its damping filter), with a tap at
     half the length, positive or negative, and feedback crossed over from the other channel.
@@ -39,6 +40,7 @@ private:
     DelayLine line;
     double dampingScale = 0.0;
     double k = 0.0, d = 0.0, length = 0.0, gH = 0.0;
-    double feedback = 0.0, damped = 0.0, lowState = 0.0;
+    double feedback = 0.0, damped = 0.0;
+    TrapezoidalOnePole lowPole;
     double exposedDelayed = 0.0;
 };

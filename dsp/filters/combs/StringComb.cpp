@@ -86,11 +86,9 @@ double StringComb::process()
         string.secondSegment.write (a);
         const auto b = string.secondSegment.read (string.secondDelay);
 
-        double highpass = 0.0;
-        const auto allpassLow = onePole (b, string.allpassState, string.allpassGain, highpass);
-        const auto dispersed = allpassLow - highpass;
-        const auto damped = onePole (dispersed, string.lowpassState, dampingGain, highpass);
-        onePole (damped, string.highpassState, string.highpassGain, highpass);
+        const auto dispersed = string.allpass.allPass (b, string.allpassGain);
+        const auto damped = string.lowpass.lowPass (dispersed, dampingGain);
+        const auto highpass = string.highpass.highPass (damped, string.highpassGain);
 
         const auto w = std::clamp (k * highpass, -2.25, 2.25);
         const auto w3 = w * w * w;
@@ -112,7 +110,7 @@ void StringComb::clearDelayMemory (bool playing)
 
     seatDelayLines();
     for (auto& string : strings)
-        string.feedback = string.allpassState = string.lowpassState = string.highpassState = 0.0;
+        string.feedback = string.allpass.state = string.lowpass.state = string.highpass.state = 0.0;
 }
 
 void StringComb::attachDelayPool (DelayMemoryPool* pool)

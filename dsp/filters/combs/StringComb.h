@@ -2,6 +2,7 @@
 
 #include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/delay/DelayLine.h"
+#include "dsp/filters/common/OnePole.h"
 
 /** "Strings": two plucked-string waveguides one period of the cutoff long, the second detuned, each read at a
     pick-up position. Each loop holds a dispersion all-pass, a damping low-pass and a DC high-pass, and the loop
@@ -34,7 +35,7 @@ private:
         DelayLine firstSegment, secondSegment;
         double allpassGain = 0.0, highpassGain = 0.0;
         double firstDelay = 0.0, secondDelay = 0.0;
-        double allpassState = 0.0, lowpassState = 0.0, highpassState = 0.0;
+        TrapezoidalOnePole allpass, lowpass, highpass;
         double feedback = 0.0;
     };
 

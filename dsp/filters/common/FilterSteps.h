@@ -44,3 +44,21 @@ inline double septicSoftClip (double v) noexcept
     return w - 0.05665279428 * w2 * w2 * w2 * w;
 }
 } // namespace filtersteps
+
+namespace filtersteps
+{
+/** Clamp to +-2.25, then w - 0.065843625 w^3 (zero slope at the limit, where it reaches 1.5). */
+inline double wideCubicSoftClip (double v) noexcept
+{
+    const auto w = std::clamp (v, -2.25, 2.25);
+    return w - 0.065843625 * w * w * w;
+}
+
+/** Clamp to +-1.875, then w - 0.01618173 w^5 (zero slope at the limit, where it reaches 1.5). */
+inline double wideQuinticSoftClip (double v) noexcept
+{
+    const auto w = std::clamp (v, -1.875, 1.875);
+    const auto w2 = w * w;
+    return w - 0.01618173 * w2 * w2 * w;
+}
+} // namespace filtersteps

@@ -29,8 +29,6 @@ public:
     void reserveDelayMemory (double rate, int factor, double scale) override;
     void seatDelayLines() override;
 
-    double getDelayInSamples() const noexcept { return targetDelay; }
-
 private:
     enum class Fader
     {

@@ -2,6 +2,7 @@
 
 #include "dsp/blocks/Shapers.h"
 #include "dsp/blocks/evil/EvilSaturators.h"
+#include "dsp/filters/common/FilterSteps.h"
 
 namespace
 {
@@ -10,20 +11,6 @@ double soft (double v) noexcept
     return v / (std::abs (v) + 1.0);
 }
 
-/** Clamp to +-2.25, then w - 0.065843625 w^3 (zero slope at the limit). */
-double wideCubic (double v) noexcept
-{
-    const auto w = std::clamp (v, -2.25, 2.25);
-    return w - 0.065843625 * w * w * w;
-}
-
-/** Clamp to +-1.875, then w - 0.01618173 w^5 (zero slope at the limit). */
-double wideQuintic (double v) noexcept
-{
-    const auto w = std::clamp (v, -1.875, 1.875);
-    const auto w2 = w * w;
-    return w - 0.01618173 * w2 * w2 * w;
-}
 } // namespace
 
 //==============================================================================
@@ -173,8 +160,8 @@ double EvilFilter2::process()
 
     const auto R = 7.0 * dr * dr + 1.0;
     const auto a = driveLow1.lowPass (0.5 * e + bp, gC);
-    const auto b = driveLow2.lowPass (wideCubic (R * a), gL);
-    const auto z = wideCubic (R * b) / R * dr * dr * 1.5;
+    const auto b = driveLow2.lowPass (filtersteps::wideCubicSoftClip (R * a), gL);
+    const auto z = filtersteps::wideCubicSoftClip (R * b) / R * dr * dr * 1.5;
     const auto zd = driveLow3.lowPass (z, gC);
 
     const auto ec = clean2.allPass (clean1.allPass (e, gC), gC);
@@ -305,7 +292,7 @@ double EvilFilter4::process()
         q += s > 0.0 ? -1.0 : 1.0;
     sub = subLow.lowPass (q, gS);
 
-    const auto v = wideCubic (x) * (1.0 - 0.75 * k);
+    const auto v = filtersteps::wideCubicSoftClip (x) * (1.0 - 0.75 * k);
     const auto [lp1, hp1] = pre1.run (v, gP);
     const auto [lp2, band] = pre2.run (lp1, gP);
     const auto hp3 = pre3.highPass (hp1, gP);
@@ -317,7 +304,7 @@ double EvilFilter4::process()
 
     const auto E = 48.0 * dr * dr + 1.0;
     const auto a = driveLow1.lowPass (2.0 * bp, gS);
-    const auto c = 0.6 * soft (a * E) + 0.4 * wideQuintic ((band - bp) * E);
+    const auto c = 0.6 * soft (a * E) + 0.4 * filtersteps::wideQuinticSoftClip ((band - bp) * E);
     const auto zd = driveLow2.lowPass (c, gS);
     const auto ec = clean2.allPass (clean1.allPass (e, gS), gS);
     const auto j = (1.0 - 0.5 * dr) * ec + 2.0 * dr * zd;
@@ -388,7 +375,7 @@ double EvilFilter5::process()
 
     const auto lo = bassLow1.lowPass (x, gH);
     const auto b = bassLow2.lowPass (0.25 * cubicSoftClip (6.0 * lo), gH);
-    const auto v = wideCubic ((4.0 * dr + 1.0) * (b + x));
+    const auto v = filtersteps::wideCubicSoftClip ((4.0 * dr + 1.0) * (b + x));
 
     const auto [lp1, hp1] = pre1.run (v, gP);
     const auto band = pre2.highPass (lp1, gP);

@@ -4,35 +4,9 @@
 #include "dsp/blocks/TabledOnePole.h"
 #include "dsp/blocks/evil/EvilFourPoleStages.h"
 #include "dsp/blocks/evil/EvilOnePoleStages.h"
+#include "dsp/filters/common/OnePole.h"
 
 #include <cstdint>
-
-/** A trapezoidal one-pole, hp = (v - s) / (1 + g), lp = s + g hp; its all-pass output is lp - hp. */
-struct EvilOnePole
-{
-    struct Outputs
-    {
-        double lowPass, highPass;
-    };
-
-    Outputs run (double v, double g) noexcept
-    {
-        const auto highPass = (v - state) / (1.0 + g);
-        const auto lowPass = state + g * highPass;
-        state = lowPass + g * highPass;
-        return { lowPass, highPass };
-    }
-
-    double lowPass (double v, double g) noexcept { return run (v, g).lowPass; }
-    double highPass (double v, double g) noexcept { return run (v, g).highPass; }
-    double allPass (double v, double g) noexcept
-    {
-        const auto [lp, hp] = run (v, g);
-        return lp - hp;
-    }
-
-    double state = 0.0;
-};
 
 /** The noise of the Evil variants: a 32-bit generator multiplied by 16807 with wrap-around, scaled to [-1, 1). */
 struct EvilNoise
@@ -93,7 +67,7 @@ private:
     double stageInput = 0.0, stageResonance = 0.0;
     static constexpr double shape = 0.5;
     double gA = 0.0, gB = 0.0, k = 0.0;
-    EvilOnePole driveLow1, driveLow2, driveLow3, driveLow4, clean1, clean2;
+    TrapezoidalOnePole driveLow1, driveLow2, driveLow3, driveLow4, clean1, clean2;
 };
 
 /** "Spit": a loop bent by noise and by the sign of its input, pre-filtered, with a cubic drive path. */
@@ -113,7 +87,7 @@ private:
     double stageInput = 0.0, stageResonance = 0.0, difference = 0.0;
     static constexpr double shape = 0.06;
     double gC = 0.0, gP = 0.0, gL = 0.0, cap = 0.0, k = 0.0;
-    EvilOnePole pre1, pre2, driveLow1, driveLow2, driveLow3, clean1, clean2;
+    TrapezoidalOnePole pre1, pre2, driveLow1, driveLow2, driveLow3, clean1, clean2;
 };
 
 /** "Howl": a loop bent by its low-pass, with the pre-filtered low end injected between its integrators. */
@@ -132,7 +106,7 @@ private:
     Evil3ZFSK2P stage;
     double stageInput = 0.0, stageResonance = 0.0, auxiliary = 0.0;
     double gE = 0.0, gP = 0.0, k = 0.0;
-    EvilOnePole pre1, pre2, driveLow1, driveLow2;
+    TrapezoidalOnePole pre1, pre2, driveLow1, driveLow2;
     TabledOnePole driveHigh1, driveHigh2;
 };
 
@@ -163,7 +137,7 @@ private:
     double flipSign = -1.0;
     double sub = 0.0;
     double previousOutput = 0.0;
-    EvilOnePole subLow, pre1, pre2, pre3, driveLow1, driveLow2, clean1, clean2, post1, post2;
+    TrapezoidalOnePole subLow, pre1, pre2, pre3, driveLow1, driveLow2, clean1, clean2, post1, post2;
 };
 
 /** "Phat": a loop with a noise-driven cutoff, resonance and dead zone, a bass boost in front and a post-filter. */
@@ -185,7 +159,7 @@ private:
 
     EvilNoise noiseA, noiseB;
     double noiseCutoff = 0.0, noiseResonance = 0.0;
-    EvilOnePole noiseLowA, noiseLowB, bassLow1, bassLow2, pre1, pre2, postA, postB, postC, driveLow1, driveLow2,
+    TrapezoidalOnePole noiseLowA, noiseLowB, bassLow1, bassLow2, pre1, pre2, postA, postB, postC, driveLow1, driveLow2,
         driveLow3;
 };
 
@@ -213,5 +187,5 @@ private:
 
     double gN = 0.0, gW = 0.0, wide = 0.0, outGain = 1.0;
     EvilNoise noise;
-    EvilOnePole noiseLow, smooth1, smooth2;
+    TrapezoidalOnePole noiseLow, smooth1, smooth2;
 };

@@ -200,6 +200,14 @@ void AmpEq::updateCoefficients()
                 break;
             }
         }
+
+        using Type = CabinetModel::SectionType;
+        const auto type = section.type;
+        section.lowFactor = type == Type::lowShelf ? section.c : 1.0;
+        section.lowWeight = type == Type::lowShelf ? section.m1 : 1.0;
+        section.bandWeight = type == Type::lowShelf ? section.m2 : section.m1;
+        section.highWeight = type == Type::highShelf ? section.m2 : 1.0;
+        section.slope = section.h * (section.lowWeight * g * g + section.bandWeight * g + section.highWeight);
     }
 }
 
@@ -222,19 +230,21 @@ double AmpEq::process()
 
     for (auto& section : sections)
     {
-        const auto lowFactor = section.type == CabinetModel::SectionType::lowShelf ? section.c : 1.0;
-        const auto hp = (z - section.s2 * lowFactor - section.s1 * section.k) * section.h;
-        const auto bp = section.s1 + section.g * hp;
-        section.s1 = bp + section.g * hp;
-        const auto lp = section.s2 + section.g * bp;
-        section.s2 = lp + section.g * bp;
+        // Linear in z: the output is slope z plus what the states contribute, and the states follow.
+        const auto g = section.g;
+        const auto fromStates = -(section.lowFactor * section.s2 + section.k * section.s1) * section.h;
+        const auto bandFromStates = section.s1 + g * fromStates;
+        const auto lowFromStates = section.s2 + g * bandFromStates;
+        const auto out = section.slope * z
+                         + (section.lowWeight * lowFromStates + section.bandWeight * bandFromStates
+                            + section.highWeight * fromStates);
 
-        switch (section.type)
-        {
-            case CabinetModel::SectionType::lowShelf: z = lp * section.m1 + bp * section.m2 + hp; break;
-            case CabinetModel::SectionType::bell: z = bp * section.m1 + lp + hp; break;
-            case CabinetModel::SectionType::highShelf: z = bp * section.m1 + lp + hp * section.m2; break;
-        }
+        const auto hp = z * section.h + fromStates;
+        const auto bp = section.s1 + g * hp;
+        section.s1 = bp + g * hp;
+        const auto lp = section.s2 + g * bp;
+        section.s2 = lp + g * bp;
+        z = out;
     }
 
     const auto fade = modelFade.getGain();

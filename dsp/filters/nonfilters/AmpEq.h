@@ -36,6 +36,10 @@ private:
         CabinetModel::SectionType type = CabinetModel::SectionType::bell;
         CabinetModel::Section triple {};
         double g = 0.0, c = 1.0, k = 0.0, h = 1.0, m1 = 0.0, m2 = 0.0;
+
+        // The section as hp = (z - lowFactor s2 - k s1) h and output = lowWeight lp + bandWeight bp + highWeight hp,
+        // and the output's slope in z, which keeps the chain of sixteen sections one multiply-add deep.
+        double lowFactor = 1.0, lowWeight = 1.0, bandWeight = 0.0, highWeight = 1.0, slope = 1.0;
         double s1 = 0.0, s2 = 0.0;
     };
 

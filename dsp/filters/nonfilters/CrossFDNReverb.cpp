@@ -2,18 +2,12 @@
 
 #include "core/util/FastMath.h"
 #include "dsp/blocks/sync/DelayCorrection.h"
+#include "dsp/filters/common/FilterSteps.h"
 
 namespace
 {
 constexpr double goldenRatio = 1.618033988749895;
 
-/** Soft clip of the feedback: clamp to +-1.16666666666, then f - 0.05665279428 f^7. */
-double feedbackShape (double f) noexcept
-{
-    const auto w = std::clamp (f, -1.16666666666, 1.16666666666);
-    const auto w2 = w * w;
-    return w - 0.05665279428 * w2 * w2 * w2 * w;
-}
 } // namespace
 
 CrossFDNReverb::CrossFDNReverb()
@@ -166,7 +160,7 @@ double CrossFDNReverb::process()
     const auto r = 1.0 - *decay;
     const auto feedbackGain = (1.0 - r * r) * 0.5005;
     for (size_t k = 0; k < mixed.size(); ++k)
-        feedback[k] = feedbackShape (mixed[k] * feedbackGain);
+        feedback[k] = filtersteps::septicSoftClip (mixed[k] * feedbackGain);
 
     double sum = 0.0;
     for (auto value : y)

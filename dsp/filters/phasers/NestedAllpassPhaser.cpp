@@ -1,5 +1,7 @@
 #include "dsp/filters/phasers/NestedAllpassPhaser.h"
 
+#include "dsp/filters/common/FilterSteps.h"
+
 namespace
 {
 /** Leaves [-1, 1] alone and bends what lies beyond towards +-2, continuous with slope 1. */
@@ -10,14 +12,6 @@ double bend (double a) noexcept
     if (a < -1.0)
         return -2.0 - 1.0 / a;
     return a;
-}
-
-/** Clamp to +-1.875, then a quintic with its turning point there (value 1.5). */
-double inputShape (double x) noexcept
-{
-    const auto w = std::clamp (x, -1.875, 1.875);
-    const auto w2 = w * w;
-    return w - 0.01618173 * w2 * w2 * w;
 }
 
 /** Clamp to +-4/3, then w / (0.10546875 w^4 + 1): at most 1. */
@@ -86,7 +80,7 @@ double NestedAllpassPhaser::delayed (const Register& values) const noexcept
 
 double NestedAllpassPhaser::process()
 {
-    const auto x = inputShape (*input);
+    const auto x = filtersteps::wideQuinticSoftClip (*input);
 
     // Push the previous chain output; the output uses the one from one base-rate sample ago.
     ringPosition = (ringPosition + 1) % registerLength;

@@ -123,6 +123,49 @@ TEST (Space, PreDelayFollowsTheTempoOrTheClock)
     EXPECT_NEAR (onset (0.5) - direct, 0.25, 0.001);
 }
 
+TEST (Vowel, FormantsSitAtTheVowelTablesMultiplesOfTheCutoff)
+{
+    // The second formant of a back, close vowel at 1.512 times the cutoff; of a front, open one at 2.022 times.
+    for (const auto& [lips, tongue, ratio] : { std::tuple { 0.0, 0.0, 1.51220992 }, { 1.0, 1.0, 2.021841347 } })
+    {
+        PairRig rig (12);
+        rig.setAll (&PairRig::Channel::cutoff, 2.0 * 1000.0 / rig.sampleRate);
+        rig.setAll (&PairRig::Channel::resonance, 0.5);
+        rig.setAll (&PairRig::Channel::a, lips);
+        rig.setAll (&PairRig::Channel::b, tongue);
+        rig.setAll (&PairRig::Channel::d, 1.0 / 3.0);
+
+        double best = 0.0, bestDb = -200.0;
+        for (double hz = 1300.0; hz <= 2300.0; hz += 10.0)
+        {
+            PairRig probe (12);
+            probe.channels = rig.channels;
+            const auto omega = 2.0 * std::numbers::pi * hz / probe.sampleRate;
+            for (int n = 0; n < 4800; ++n)
+                probe.runBaseSample (0.001 * std::sin (omega * n), 0.0);
+            if (const auto db = decibels (amplitudeAt (probe.leftOutputs, hz, probe.sampleRate, 2400)); db > bestDb)
+            {
+                bestDb = db;
+                best = hz;
+            }
+        }
+        EXPECT_NEAR (best / 1000.0, ratio, 0.03) << "LIPS " << lips << ", TONGUE " << tongue;
+    }
+}
+
+TEST (Space, LeftAndRightDifferForAMonoInput)
+{
+    PairRig rig (35);
+    rig.setCutoffControl (0.5);
+    rig.setAll (&PairRig::Channel::resonance, 0.7);
+    for (int n = 0; n < 24000; ++n)
+        rig.runBaseSample (n < 10 ? 0.5 : 0.0, n < 10 ? 0.5 : 0.0);
+    double difference = 0.0;
+    for (size_t i = 0; i < rig.leftOutputs.size(); ++i)
+        difference = std::max (difference, std::abs (rig.leftOutputs[i] - rig.rightOutputs[i]));
+    EXPECT_GT (difference, 1.0e-3);
+}
+
 TEST (Space, DecayGrowsWithResonance)
 {
     const auto tail = [] (double resonance)

@@ -68,6 +68,12 @@ TEST (Shows, FlangeIsACombTunedToTheCutoff)
     }
 }
 
+TEST (Shows, ClearGlassIsFlatWithTheCutoffOpen)
+{
+    for (const auto hz : { 100.0, 1000.0, 10000.0 })
+        EXPECT_NEAR (gainDb (7, hz, 0.01, [] (PairRig& rig) { rig.setCutoffControl (1.0); }), 0.0, 0.05) << hz;
+}
+
 TEST (Shows, StringsRingAtTheCutoffWhateverTheTimbre)
 {
     for (const auto timbre : { 0.0, 0.5, 1.0 })
