@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/params/KorParam.h"
+#include "dsp/catalogue/SliderRange.h"
 
 #include <memory>
-
-struct SliderRange;
 
 /** One of a filter slot's four sliders, whose meaning follows the slot's filter type: the texts and the
     label come from the control descriptor of the current type, which the voice swaps in whole, by

@@ -9,9 +9,18 @@ KorParamStereoMod::KorParamStereoMod (const juce::String& name, const juce::Stri
 {
     setNumSteps (3);
     makeMeta();
+    addListener (this);
 }
 
-KorParamStereoMod::~KorParamStereoMod() = default;
+KorParamStereoMod::~KorParamStereoMod()
+{
+    removeListener (this);
+}
+
+void KorParamStereoMod::parameterGestureChanged (int, bool gestureIsStarting)
+{
+    openGestures.fetch_add (gestureIsStarting ? 1 : -1, std::memory_order_relaxed);
+}
 
 StereoMode KorParamStereoMod::mode() const noexcept
 {
@@ -28,9 +37,10 @@ void KorParamStereoMod::applyValue (float normalised)
     const auto wasUnlinked = mode() == StereoMode::unlinked;
     storePlain ((double) (normalised * 2.0f));
 
-    // Only a change to unlinked mirrors: setting unlinked again (a load, a restore, an undo) keeps the
-    // right amount that was set independently.
-    if (normalised == 1.0f && ! wasUnlinked)
+    // Only a user's change to unlinked mirrors: a load or a restore brings its own right amount, before or
+    // after the mode, and setting unlinked again keeps the right amount that was set independently.
+    const auto byUser = openGestures.load (std::memory_order_relaxed) > 0;
+    if (normalised == 1.0f && ! wasUnlinked && byUser)
     {
         rightAmount->setValue (1.0f - leftAmount->getValue());
         notice.trigger();
@@ -45,9 +55,4 @@ juce::String KorParamStereoMod::getText (float normalised, int) const
         case 2: return "Stereo (unlinked)";
         default: return "Mono";
     }
-}
-
-float KorParamStereoMod::getValueForText (const juce::String& text) const
-{
-    return KorParam::getValueForText (text);
 }

@@ -11,12 +11,13 @@ enum class StereoMode
     unlinked = 2, ///< left and right amounts are independent
 };
 
-/** The stereo mode of one modulation amount, a meta parameter. A change from mono or linked to unlinked
-    sets the right amount to the mirror image of the left one, which linked mode implied, and tells the
-    host of it at the next timer tick. Setting unlinked again while unlinked leaves the right amount
-    alone, and the undo recorder keeps the right amount in the mode's undo group, so that loads, restores
-    and undo bring back independent right amounts. */
-class KorParamStereoMod : public KorParam
+/** The stereo mode of one modulation amount, a meta parameter. A user's change from mono or linked to
+    unlinked, made inside a change gesture (the editor, copy and swap, undo), sets the right amount to the
+    mirror image of the left one, which linked mode implied, and tells the host of it at the next timer
+    tick. Values that arrive without a gesture (a preset, a saved state, host automation) and setting
+    unlinked again leave the right amount as it is, whatever order a loader writes them in. The undo
+    recorder keeps the right amount in the mode's undo group, so undo restores it too. */
+class KorParamStereoMod : public KorParam, private juce::AudioProcessorParameter::Listener
 {
 public:
     KorParamStereoMod (const juce::String& name, const juce::String& label, KorParam* leftAmount, KorParam* rightAmount,
@@ -26,14 +27,17 @@ public:
     void applyValue (float normalised) override;
     /** "Mono", "Stereo (linked)", "Stereo (unlinked)" of the given value. */
     juce::String getText (float normalised, int maxLength) const override;
-    float getValueForText (const juce::String& text) const override;
 
     StereoMode mode() const noexcept;
     KorParam* getLeftAmount() const noexcept { return leftAmount; }
     KorParam* getRightAmount() const noexcept { return rightAmount; }
 
 private:
+    void parameterValueChanged (int, float) override {}
+    void parameterGestureChanged (int, bool gestureIsStarting) override;
+
     KorParam* leftAmount;
     KorParam* rightAmount;
     SafeAsyncFunction notice;
+    std::atomic<int> openGestures { 0 };
 };

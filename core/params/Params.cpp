@@ -9,11 +9,8 @@ Params::~Params() = default;
 
 KorParam* Params::findById (const juce::String& parameterId) const
 {
-    for (auto* parameter : hostOrder)
-        if (parameter->getParameterID() == parameterId)
-            return parameter;
-
-    return nullptr;
+    const auto found = byId.find (parameterId);
+    return found == byId.end() ? nullptr : found->second;
 }
 
 //==============================================================================
@@ -389,7 +386,10 @@ void Params::createParameters (juce::AudioProcessor& processor, const ParameterS
 
     for (auto* parameter : processor.getParameters())
         if (auto* korParam = dynamic_cast<KorParam*> (parameter))
+        {
             hostOrder.push_back (korParam);
+            byId[korParam->getParameterID()] = korParam;
+        }
 
     jassert ((int) hostOrder.size() == ParamCounts::total);
 

@@ -15,9 +15,11 @@
 #include "core/params/KorParamStereoMod.h"
 #include "core/params/ModulationSlotColours.h"
 #include "core/params/SynthMessenger.h"
+#include "dsp/catalogue/FilterCatalogue.h"
 
 #include <array>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -400,6 +402,7 @@ public:
 private:
     std::unique_ptr<FilterCatalogue> filterCatalogue;
     std::vector<KorParam*> hostOrder;
+    std::map<juce::String, KorParam*> byId;
 
     JUCE_DECLARE_NON_COPYABLE (Params)
 };

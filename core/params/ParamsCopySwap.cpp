@@ -1,0 +1,331 @@
+#include "core/params/Params.h"
+
+// Copy and swap of whole slots, for drag and drop in the editor. Every value is written as its own host
+// gesture, so that the host and the undo history see each change, and every class runs its own side
+// effects. Message thread.
+
+namespace
+{
+void writeAsGesture (KorParam& parameter, float normalised)
+{
+    parameter.beginChangeGesture();
+    parameter.setValue (normalised);
+    parameter.sendValueChangedMessageToListeners (normalised);
+    parameter.endChangeGesture();
+}
+
+void copyValue (KorParam* source, KorParam* destination)
+{
+    writeAsGesture (*destination, source->getValue());
+}
+
+void swapValues (KorParam* p, KorParam* q)
+{
+    const auto valueOfP = p->getValue();
+    const auto valueOfQ = q->getValue();
+    writeAsGesture (*p, valueOfQ);
+    writeAsGesture (*q, valueOfP);
+}
+
+/** One of the 8 x 8 families of a modulation slot: entry (a, b) belongs to slot a and is driven by slot b. */
+using Family = ModulationSlotParams::PerSlot& (*) (ModulationSlotParams&);
+
+Family crossModFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot& { return s.crossMod; };
+Family metaKnobFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot& { return s.metaKnob.mod; };
+Family randomRateFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot& { return s.random.rateMod; };
+Family sequencerRateFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot&
+{ return s.sequencer.rateMod; };
+Family coarseFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot& { return s.oscillator.coarseMod; };
+Family phaseFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot& { return s.oscillator.phaseMod; };
+Family shapeFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot& { return s.oscillator.shapeMod; };
+Family formantFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot&
+{ return s.oscillator.formantMod; };
+Family sendFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot& { return s.oscillator.sendMod; };
+Family panSendFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::PerSlot&
+{ return s.oscillator.panSendMod; };
+
+using ModSlots = std::array<ModulationSlotParams, ParamCounts::modulationSlots>;
+
+KorParam* entry (ModSlots& slots, Family family, int owner, int driver)
+{
+    return family (slots[(size_t) owner])[(size_t) driver];
+}
+
+void copyFamily (ModSlots& slots, Family family, int s, int t)
+{
+    const auto copyColumnAndRow = [&] (int i)
+    {
+        if (auto* from = entry (slots, family, i, s), *to = entry (slots, family, i, t); from && to)
+            copyValue (from, to);
+        if (auto* from = entry (slots, family, s, i), *to = entry (slots, family, t, i); from && to)
+            copyValue (from, to);
+    };
+
+    // The source's own column and row go first, so that the self-amount (s, s) reaches (t, t) through
+    // (s, t) and (t, s) whichever way round the slots lie.
+    copyColumnAndRow (s);
+    for (int i = 0; i < ParamCounts::modulationSlots; ++i)
+        if (i != s)
+            copyColumnAndRow (i);
+}
+
+void swapFamily (ModSlots& slots, Family family, int a, int b)
+{
+    for (int i = 0; i < ParamCounts::modulationSlots; ++i)
+        if (auto* p = entry (slots, family, i, a), *q = entry (slots, family, i, b); p && q)
+            swapValues (p, q);
+
+    for (int i = 0; i < ParamCounts::modulationSlots; ++i)
+        if (auto* p = entry (slots, family, a, i), *q = entry (slots, family, b, i); p && q)
+            swapValues (p, q);
+}
+
+/** The destinations with a stereo mode, in the order in which a copy or a swap writes them. */
+constexpr Destination stereoDestinations[] = { Destination::inputGain, Destination::outputGain, Destination::cutoff,
+                                               Destination::resonance, Destination::sliderA,    Destination::sliderB,
+                                               Destination::sliderC,   Destination::sliderD,    Destination::wet };
+} // namespace
+
+void Params::copyFilter (int source, int destination)
+{
+    auto& from = filter[(size_t) source];
+    auto& to = filter[(size_t) destination];
+
+    // The type first: it changes the destination's filter before its other values arrive.
+    copyValue (from.selectedFilter, to.selectedFilter);
+
+    const std::pair<KorParam*, KorParam*> singles[] = {
+        { from.cutoff, to.cutoff },
+        { from.resonance, to.resonance },
+        { from.sliderA, to.sliderA },
+        { from.sliderB, to.sliderB },
+        { from.sliderC, to.sliderC },
+        { from.sliderD, to.sliderD },
+        { from.power, to.power },
+        { from.filterIn, to.filterIn },
+        { from.filterOut, to.filterOut },
+        { from.midSide, to.midSide },
+        { from.pan, to.pan },
+        { from.wet, to.wet },
+        { from.phase, to.phase },
+    };
+    for (const auto& [s, t] : singles)
+        copyValue (s, t);
+
+    // Stereo modes before amounts: a change to unlinked rewrites the right amount.
+    for (const auto destinationKind : stereoDestinations)
+        for (int k = 0; k < ParamCounts::modulationSlots; ++k)
+            copyValue (from.stereoMode (destinationKind, k), to.stereoMode (destinationKind, k));
+
+    for (const auto destinationKind : stereoDestinations)
+        for (int k = 0; k < ParamCounts::modulationSlots; ++k)
+            for (const auto side : { Side::left, Side::right })
+                copyValue (from.amount (destinationKind, k, side), to.amount (destinationKind, k, side));
+
+    for (int k = 0; k < ParamCounts::modulationSlots; ++k)
+        for (const auto side : { Side::left, Side::right })
+            copyValue (from.amount (Destination::pan, k, side), to.amount (Destination::pan, k, side));
+}
+
+void Params::copyModulationSlot (int source, int destination)
+{
+    auto& s = modSlot[(size_t) source];
+    auto& t = modSlot[(size_t) destination];
+    const auto copy = [] (KorParam* from, KorParam* to) { copyValue (from, to); };
+    const auto family = [&] (Family f) { copyFamily (modSlot, f, source, destination); };
+
+    copy (s.selectedModulator, t.selectedModulator);
+    copy (s.power, t.power);
+    family (crossModFamily);
+
+    copy (s.metaKnob.knob, t.metaKnob.knob);
+    copy (s.metaKnob.polarity, t.metaKnob.polarity);
+    copy (s.metaKnob.quantize, t.metaKnob.quantize);
+    copy (s.metaKnob.glide, t.metaKnob.glide);
+    family (metaKnobFamily);
+    metaKnobNames[(size_t) destination] = metaKnobNames[(size_t) source];
+
+    copy (s.follower.attack, t.follower.attack);
+    copy (s.follower.release, t.follower.release);
+    copy (s.follower.threshold, t.follower.threshold);
+    copy (s.follower.input, t.follower.input);
+
+    copy (s.random.retrig, t.random.retrig);
+    copy (s.random.sync, t.random.sync);
+    copy (s.random.rate, t.random.rate);
+    family (randomRateFamily);
+    copy (s.random.glide, t.random.glide);
+    copy (s.random.rhythm, t.random.rhythm);
+    copy (s.random.division, t.random.division);
+    copy (s.random.quantize, t.random.quantize);
+    copy (s.random.range, t.random.range);
+    copy (s.random.unipolar, t.random.unipolar);
+
+    copy (s.envelope.attack, t.envelope.attack);
+    copy (s.envelope.decay, t.envelope.decay);
+    copy (s.envelope.sustain, t.envelope.sustain);
+    copy (s.envelope.release, t.envelope.release);
+    copy (s.envelope.velocitySensitivity, t.envelope.velocitySensitivity);
+    copy (s.midi.source, t.midi.source);
+    copy (s.midi.glide, t.midi.glide);
+
+    // The pattern before the shape and the steps, which it rewrites.
+    copy (s.sequencer.pattern, t.sequencer.pattern);
+    copy (s.sequencer.rate, t.sequencer.rate);
+    family (sequencerRateFamily);
+    copy (s.sequencer.shape, t.sequencer.shape);
+    copy (s.sequencer.sync, t.sequencer.sync);
+    copy (s.sequencer.retrig, t.sequencer.retrig);
+    copy (s.sequencer.unipolar, t.sequencer.unipolar);
+    copy (s.sequencer.swing, t.sequencer.swing);
+    copy (s.sequencer.length, t.sequencer.length);
+    for (size_t i = 0; i < s.sequencer.steps.size(); ++i)
+        copy (s.sequencer.steps[i], t.sequencer.steps[i]);
+
+    auto& so = s.oscillator;
+    auto& to = t.oscillator;
+    copy (so.coarse, to.coarse);
+    family (coarseFamily);
+    copy (so.fine, to.fine);
+    copy (so.partial, to.partial);
+    copy (so.phase, to.phase);
+    family (phaseFamily);
+    copy (so.table, to.table);
+    copy (so.shape, to.shape);
+    family (shapeFamily);
+    copy (so.formant, to.formant);
+    family (formantFamily);
+    copy (so.glide, to.glide);
+    copy (so.retrigger, to.retrigger);
+    copy (so.midi, to.midi);
+    copy (so.send, to.send);
+    family (sendFamily);
+    copy (so.panSend, to.panSend);
+    family (panSendFamily);
+}
+
+void Params::swapModulationSlots (int a, int b)
+{
+    auto& sa = modSlot[(size_t) a];
+    auto& sb = modSlot[(size_t) b];
+    const auto swap = [] (KorParam* p, KorParam* q) { swapValues (p, q); };
+    const auto family = [&] (Family f) { swapFamily (modSlot, f, a, b); };
+
+    swap (sa.selectedModulator, sb.selectedModulator);
+    swap (sa.power, sb.power);
+    family (crossModFamily);
+
+    swap (sa.metaKnob.knob, sb.metaKnob.knob);
+    swap (sa.metaKnob.polarity, sb.metaKnob.polarity);
+    swap (sa.metaKnob.quantize, sb.metaKnob.quantize);
+    swap (sa.metaKnob.glide, sb.metaKnob.glide);
+    family (metaKnobFamily);
+    std::swap (metaKnobNames[(size_t) a], metaKnobNames[(size_t) b]);
+
+    swap (sa.follower.attack, sb.follower.attack);
+    swap (sa.follower.release, sb.follower.release);
+    swap (sa.follower.threshold, sb.follower.threshold);
+    swap (sa.follower.input, sb.follower.input);
+
+    swap (sa.random.retrig, sb.random.retrig);
+    swap (sa.random.sync, sb.random.sync);
+    swap (sa.random.rate, sb.random.rate);
+    family (randomRateFamily);
+    swap (sa.random.glide, sb.random.glide);
+    swap (sa.random.rhythm, sb.random.rhythm);
+    swap (sa.random.division, sb.random.division);
+    swap (sa.random.quantize, sb.random.quantize);
+    swap (sa.random.range, sb.random.range);
+    swap (sa.random.unipolar, sb.random.unipolar);
+
+    swap (sa.envelope.attack, sb.envelope.attack);
+    swap (sa.envelope.decay, sb.envelope.decay);
+    swap (sa.envelope.sustain, sb.envelope.sustain);
+    swap (sa.envelope.release, sb.envelope.release);
+    swap (sa.envelope.velocitySensitivity, sb.envelope.velocitySensitivity);
+    swap (sa.midi.source, sb.midi.source);
+    swap (sa.midi.glide, sb.midi.glide);
+
+    // Patterns rewrite their steps and shapes: read everything first, then write patterns, shapes, steps,
+    // so that each slot ends with the other's own steps and shape.
+    {
+        auto& qa = sa.sequencer;
+        auto& qb = sb.sequencer;
+        const auto patternA = qa.pattern->getValue(), patternB = qb.pattern->getValue();
+        const auto shapeA = qa.shape->getValue(), shapeB = qb.shape->getValue();
+        std::array<float, ParamCounts::sequencerSteps> stepsA {}, stepsB {};
+        for (size_t i = 0; i < stepsA.size(); ++i)
+        {
+            stepsA[i] = qa.steps[i]->getValue();
+            stepsB[i] = qb.steps[i]->getValue();
+        }
+
+        writeAsGesture (*qa.pattern, patternB);
+        writeAsGesture (*qb.pattern, patternA);
+        writeAsGesture (*qa.shape, shapeB);
+        writeAsGesture (*qb.shape, shapeA);
+        for (size_t i = 0; i < stepsA.size(); ++i)
+        {
+            writeAsGesture (*qa.steps[i], stepsB[i]);
+            writeAsGesture (*qb.steps[i], stepsA[i]);
+        }
+    }
+    swap (sa.sequencer.rate, sb.sequencer.rate);
+    family (sequencerRateFamily);
+    swap (sa.sequencer.sync, sb.sequencer.sync);
+    swap (sa.sequencer.retrig, sb.sequencer.retrig);
+    swap (sa.sequencer.unipolar, sb.sequencer.unipolar);
+    swap (sa.sequencer.swing, sb.sequencer.swing);
+    swap (sa.sequencer.length, sb.sequencer.length);
+
+    auto& oa = sa.oscillator;
+    auto& ob = sb.oscillator;
+    swap (oa.coarse, ob.coarse);
+    family (coarseFamily);
+    swap (oa.fine, ob.fine);
+    swap (oa.partial, ob.partial);
+    swap (oa.phase, ob.phase);
+    family (phaseFamily);
+    swap (oa.table, ob.table);
+    swap (oa.shape, ob.shape);
+    family (shapeFamily);
+    swap (oa.formant, ob.formant);
+    family (formantFamily);
+    swap (oa.glide, ob.glide);
+    swap (oa.retrigger, ob.retrigger);
+    swap (oa.midi, ob.midi);
+    swap (oa.send, ob.send);
+    family (sendFamily);
+    swap (oa.panSend, ob.panSend);
+    family (panSendFamily);
+
+    // The two slots' rows in every filter slot: stereo mode first, then the amounts it may rewrite.
+    for (const auto destination : stereoDestinations)
+    {
+        for (auto& slot : filter)
+        {
+            auto* modeA = slot.stereoMode (destination, a);
+            auto* modeB = slot.stereoMode (destination, b);
+            auto* leftA = slot.amount (destination, a, Side::left);
+            auto* leftB = slot.amount (destination, b, Side::left);
+            auto* rightA = slot.amount (destination, a, Side::right);
+            auto* rightB = slot.amount (destination, b, Side::right);
+            const auto valueModeA = modeA->getValue(), valueModeB = modeB->getValue();
+            const auto valueLeftA = leftA->getValue(), valueLeftB = leftB->getValue();
+            const auto valueRightA = rightA->getValue(), valueRightB = rightB->getValue();
+
+            writeAsGesture (*modeA, valueModeB);
+            writeAsGesture (*modeB, valueModeA);
+            writeAsGesture (*leftA, valueLeftB);
+            writeAsGesture (*leftB, valueLeftA);
+            writeAsGesture (*rightA, valueRightB);
+            writeAsGesture (*rightB, valueRightA);
+        }
+    }
+
+    for (auto& slot : filter)
+    {
+        swap (slot.amount (Destination::pan, a, Side::left), slot.amount (Destination::pan, b, Side::left));
+        swap (slot.amount (Destination::pan, a, Side::right), slot.amount (Destination::pan, b, Side::right));
+    }
+}
