@@ -36,15 +36,15 @@ void KorPresetList::setUpFoldersAndStart()
     favoritesFile = baseFolder.getChildFile ("favorites.txt");
     pinnedTagsFile = baseFolder.getChildFile ("pinned-tags.json");
 
-    const auto builtIn = [] (const std::string& text)
+    const auto builtIn = [] (json text)
     {
-        auto record = std::make_shared<KorPreset> (KorPreset::fromJson (parseBoundedJson (text).value_or (json())));
+        auto record = std::make_shared<KorPreset> (KorPreset::fromJson (std::move (text)));
         record->editable = false;
         return record;
     };
 
-    initPreset = builtIn (BuiltInPresets::initText());
-    defaultPreset = builtIn (BuiltInPresets::defaultText());
+    initPreset = builtIn (BuiltInPresets::initJson());
+    defaultPreset = builtIn (BuiltInPresets::defaultJson());
 
     addJob (new InitKorPresetListJob (*this), true);
 }

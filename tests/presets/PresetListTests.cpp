@@ -12,6 +12,9 @@ TEST (PresetList, FirstStartCreatesTheFoldersAndKnowsTheBuiltInRecords)
     EXPECT_FALSE (list->defaultPreset->editable);
     EXPECT_EQ (list->getPresetById ("unknown")->id, list->defaultPreset->id);
     EXPECT_EQ (list->defaultPreset->getMetadata ("knobName7", ""), "Meta Knob");
+    EXPECT_EQ (list->defaultPreset->parameters.size(), 1931u);
+    EXPECT_EQ (list->initPreset->getParameterValue (" Power", 0.0f), 1.0f);
+    EXPECT_EQ (list->initPreset->softwareVersion, "0.6.0");
 }
 
 TEST (PresetList, ScanLoadsGoodFilesInSubfoldersAndSkipsTheRest)

@@ -97,14 +97,23 @@ TEST_F (PresetManagerTest, AddingSavesTheSoundTaggedAsShownAndUndoTakesItBack)
 
 TEST_F (PresetManagerTest, UndoingALoadBringsBackUnsavedChangesAndTheHostHearsEachChangeOnce)
 {
+    const auto& init = *list().initPreset;
+    EXPECT_EQ (init.getParameterValue ("F1  Cutoff", 0.0f), 1.0f);
+    EXPECT_EQ (init.getParameterValue (" Main Out", 0.0f), 0.75f);
+    EXPECT_EQ (init.getParameterValue (" Wet", 0.0f), 1.0f);
+
+    // Three values that differ from Init's, the rest as Init has them.
+    for (const auto& id : TestPresetProcessor::parameterIds)
+        processor->set (id, init.getParameterValue (id, 0.5f));
+
     processor->set ("F1  Cutoff", 0.1f);
     processor->set ("F2  Cutoff", 0.2f);
     processor->set (" Wet", 0.3f);
     const auto edited = processor->currentPreset.id;
 
     HostNotices notices (*processor);
-    processor->loadPreset (*list().initPreset);
-    EXPECT_EQ (processor->valueOf ("F1  Cutoff"), 0.5f);
+    processor->loadPreset (init);
+    EXPECT_EQ (processor->valueOf ("F1  Cutoff"), 1.0f);
     ASSERT_TRUE (waitUntil ([&] { return notices.count >= 3; }));
     deliverPendingMessages();
     EXPECT_EQ (notices.count, 3);
