@@ -41,6 +41,12 @@ TEST (SavedState, AFreshStateIsNamedInitIndentedByFourAndEndsInOneNul)
     EXPECT_TRUE (root["presetMIDIAssignments"]["cc"].is_array());
     EXPECT_FALSE (root.contains ("pluginPrefs"));
     EXPECT_EQ (p.processor.getNumPrograms(), 1);
+
+    // The Init sound, with nothing to undo: its cutoff is open, and both wet controls start fully wet.
+    EXPECT_FALSE (p.processor.getUndoManager().canUndo());
+    EXPECT_EQ (p.params().filter[0].cutoff->plain(), 1.0);
+    EXPECT_EQ (p.params().global.wet->plain(), 1.0);
+    EXPECT_EQ (p.params().filter[0].wet->plain(), 1.0);
     EXPECT_EQ (p.processor.getProgramName (0), "Init");
 }
 
