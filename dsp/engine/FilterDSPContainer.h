@@ -178,6 +178,7 @@ private:
     void bindParameters();
     void updateSmoothingTargets();
     void advanceSwap();
+    void showControls();
     BuildRequest wantedBuild() const noexcept;
     void postBuild (const BuildRequest&);
     void retire (FilterPair&&);
@@ -231,6 +232,8 @@ private:
         double input = 0, cutoff = 0, resonance = 0, a = 0, b = 0, c = 0, d = 0, output = 0, pan = 0, wet = 0;
     };
     std::array<Display, 2> display;
+    bool showsControls = false; ///< the last sample was bypassed: the display shows the plain controls
+    double bypassedCutoff = 0.0;
 
     // The builder. Everything below the lock is touched by both threads only while holding it.
     juce::CriticalSection buildLock;
