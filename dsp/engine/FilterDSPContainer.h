@@ -102,6 +102,9 @@ public:
     double getPassGain() const noexcept { return passGain; }
     double getSwapFade() const noexcept { return fade; }
 
+    /** What the current pair was built for. */
+    const BuildRequest& getCurrentBuild() const noexcept { return current.request; }
+
     /** What a filter reads of its channel. The filters hold pointers to these fields. */
     struct ChannelValues
     {
