@@ -102,8 +102,6 @@ public:
     double getPassGain() const noexcept { return passGain; }
     double getSwapFade() const noexcept { return fade; }
 
-    /** What the current pair was built for. */
-    const BuildRequest& getCurrentBuild() const noexcept { return current.request; }
 
     /** What a filter reads of its channel. The filters hold pointers to these fields. */
     struct ChannelValues
@@ -167,6 +165,9 @@ public:
         double quarter = 0.25;
         double minusOne = -1.0;
     };
+
+    /** What the current pair was built for. */
+    const BuildRequest& getCurrentBuild() const noexcept { return current.request; }
 
     /** Builds the pair for a request; also the factory of the tests. Runs on the builder thread. */
     FilterPair createFilters (const BuildRequest& request);
