@@ -418,6 +418,8 @@ void FilterDSPContainer::step (bool passes)
 
 void FilterDSPContainer::processSample()
 {
+    showsControls = false;
+
     const auto polarity = smoothers.phase.next();
 
     // Modulation sums, per channel and destination; pan modulation is mono.
@@ -598,13 +600,28 @@ void FilterDSPContainer::processSample()
 
 void FilterDSPContainer::processBypassed()
 {
-    const auto& p = slotParameters;
-    const auto cutoff = smoothers.cutoff.next();
+    // A switched-off slot shows its controls as they stand; only the last sample of a block is seen, so they
+    // are read when the block's display values are published.
+    bypassedCutoff = smoothers.cutoff.next();
+    showsControls = true;
 
+    advanceSwap();
+
+    const auto pass = passGain;
+    for (int j = 0; j < current.oversampling.globalFactor; ++j)
+    {
+        output[j] = (inputA[j] + inputB[j]) * pass;
+        output[maxSubSamples + j] = (inputA[maxSubSamples + j] + inputB[maxSubSamples + j]) * pass;
+    }
+}
+
+void FilterDSPContainer::showControls()
+{
+    const auto& p = slotParameters;
     for (auto& shown : display)
     {
         shown.input = p.filterIn->plain();
-        shown.cutoff = 2.0 * cutoff - 1.0;
+        shown.cutoff = 2.0 * bypassedCutoff - 1.0;
         shown.resonance = p.resonance->plain();
         shown.a = p.sliderA->plain();
         shown.b = p.sliderB->plain();
@@ -614,19 +631,14 @@ void FilterDSPContainer::processBypassed()
         shown.pan = p.pan->plain();
         shown.wet = p.wet->plain();
     }
-
-    advanceSwap();
-
-    for (int j = 0; j < current.oversampling.globalFactor; ++j)
-    {
-        output[j] = (inputA[j] + inputB[j]) * passGain;
-        output[maxSubSamples + j] = (inputA[maxSubSamples + j] + inputB[maxSubSamples + j]) * passGain;
-    }
 }
 
 //==============================================================================
 void FilterDSPContainer::publishDisplayValues()
 {
+    if (showsControls)
+        showControls();
+
     auto& live = params.filterLive[(size_t) slot];
 
     for (int ch = 0; ch < 2; ++ch)

@@ -102,6 +102,7 @@ public:
     double getPassGain() const noexcept { return passGain; }
     double getSwapFade() const noexcept { return fade; }
 
+
     /** What a filter reads of its channel. The filters hold pointers to these fields. */
     struct ChannelValues
     {
@@ -165,6 +166,9 @@ public:
         double minusOne = -1.0;
     };
 
+    /** What the current pair was built for. */
+    const BuildRequest& getCurrentBuild() const noexcept { return current.request; }
+
     /** Builds the pair for a request; also the factory of the tests. Runs on the builder thread. */
     FilterPair createFilters (const BuildRequest& request);
 
@@ -178,6 +182,7 @@ private:
     void bindParameters();
     void updateSmoothingTargets();
     void advanceSwap();
+    void showControls();
     BuildRequest wantedBuild() const noexcept;
     void postBuild (const BuildRequest&);
     void retire (FilterPair&&);
@@ -231,6 +236,8 @@ private:
         double input = 0, cutoff = 0, resonance = 0, a = 0, b = 0, c = 0, d = 0, output = 0, pan = 0, wet = 0;
     };
     std::array<Display, 2> display;
+    bool showsControls = false; ///< the last sample was bypassed: the display shows the plain controls
+    double bypassedCutoff = 0.0;
 
     // The builder. Everything below the lock is touched by both threads only while holding it.
     juce::CriticalSection buildLock;

@@ -213,6 +213,28 @@ TEST (FilterSlot, TheLatestOfManyRequestsIsBuiltAndTheSlotNeverFreezes)
     EXPECT_EQ (slot.container->getCurrentType(), 13);
 }
 
+TEST (FilterSlot, RateAndFactorChangesDuringBuildsEndWithAPairForTheLastOnes)
+{
+    Slot slot;
+    const std::array<std::pair<double, int>, 4> settings {
+        { { 44100.0, 2 }, { 96000.0, 1 }, { 48000.0, 4 }, { 88200.0, 8 } }
+    };
+    for (int round = 0; round < 12; ++round)
+    {
+        slot.container->requestType (round % 2 == 0 ? 41 : 0);
+        const auto [rate, factor] = settings[(size_t) round % settings.size()];
+        slot.container->prepare (rate, factor);
+        slot.runBlocks (64 * (round % 3));
+    }
+
+    ASSERT_TRUE (slot.settle());
+    EXPECT_EQ (slot.container->getCurrentType(), 0);
+    EXPECT_EQ (slot.container->getGlobalFactor(), 8);
+    EXPECT_EQ (slot.container->getEffectiveFactor(), 8);
+    EXPECT_EQ (slot.container->getCurrentBuild().sampleRate, 88200.0);
+    EXPECT_EQ (slot.container->getCurrentBuild().globalFactor, 8);
+}
+
 TEST (FilterSlot, ARateChangeRebuildsTheCurrentType)
 {
     Slot slot;
