@@ -63,4 +63,17 @@ if(NOT EXISTS "${JUCE_MODULES_DIR}/juce_graphics/image_formats/pnglib/png.c")
     find_package(PNG REQUIRED)
     find_package(JPEG REQUIRED)
     target_link_libraries(sondrel_juce_base PRIVATE PNG::PNG JPEG::JPEG)
+
+    if(MINGW)
+        # libjpeg's own headers leave `boolean` to windows.h, which JUCE includes after them.
+        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/jpeg-wrapper/jpeglib.h" CONTENT [[
+#pragma once
+#ifndef HAVE_BOOLEAN
+typedef unsigned char boolean;
+    #define HAVE_BOOLEAN
+#endif
+#include_next <jpeglib.h>
+]])
+        target_include_directories(sondrel_juce_base BEFORE PRIVATE "${PROJECT_BINARY_DIR}/jpeg-wrapper")
+    endif()
 endif()

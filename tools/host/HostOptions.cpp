@@ -19,6 +19,7 @@ options:
   --preset FILE          load a preset: .vstpreset for VST3, .fxp or .fxb for VST2
   --set NAME=VALUE       set a parameter by name: a number from 0 to 1 is a normalised value,
                          anything else is read by the parameter as text; may be repeated
+  --bypass               switch the plug-in's bypass on
   --save-state FILE      after loading and rendering, write the plug-in's state to FILE
   --rate HZ              sample rate (default 48000)
   --block SAMPLES        block size (default 512)
@@ -76,6 +77,12 @@ HostOptions parseHostOptions (const juce::StringArray& arguments)
         {
             options.command = HostCommand::help;
             return options;
+        }
+
+        if (argument == "--bypass")
+        {
+            options.bypass = true;
+            continue;
         }
 
         if (argument.startsWith ("--"))

@@ -38,6 +38,7 @@ struct HostOptions
     double sampleRate = 48000.0;
     int blockSize = 512;
     std::optional<double> seconds; // play: stop after this long
+    bool bypass = false;
 };
 
 /** Reads the arguments after the program's name. Throws HostError. */

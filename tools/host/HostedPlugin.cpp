@@ -114,6 +114,14 @@ void HostedPlugin::applyOptions (const HostOptions& options)
             throw HostError ("the plug-in did not accept the preset " + options.preset.getFullPathName().toStdString());
     }
 
+    if (options.bypass)
+    {
+        auto* bypass = plugin->getBypassParameter();
+        if (bypass == nullptr)
+            throw HostError ("this plug-in has no bypass");
+        bypass->setValueNotifyingHost (1.0f);
+    }
+
     for (const auto& [name, text] : options.parameters)
     {
         auto& parameter = parameterNamed (name);
@@ -240,6 +248,10 @@ juce::String HostedPlugin::describe()
     lines.add (juce::String ("midi input: ") + (plugin->acceptsMidi() ? "yes" : "no"));
     lines.add (juce::String ("midi output: ") + (plugin->producesMidi() ? "yes" : "no"));
     lines.add (juce::String ("editor: ") + (plugin->hasEditor() ? "yes" : "no"));
+    if (auto* bypass = plugin->getBypassParameter())
+        lines.add ("bypass: " + bypass->getCurrentValueAsText());
+    else
+        lines.add ("bypass: none");
 
     const auto& parameters = plugin->getParameters();
     lines.add ("parameters: " + juce::String (parameters.size()));

@@ -1,0 +1,80 @@
+#include "tests/dsp/filters/PairRig.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace
+{
+/** Runs `freeSeconds` without a host transport, then starts the host at position 0 and plays `playSeconds` in
+    blocks of 64 samples; returns the left output since the start. */
+std::vector<double> playFromTheStart (int type, double freeSeconds, double playSeconds)
+{
+    PairRig rig (type);
+    rig.timing.tempo = 120.0;
+    rig.setCutoffControl (0.6);
+    rig.setAll (&PairRig::Channel::resonance, 0.5);
+    rig.setAll (&PairRig::Channel::a, 0.3);
+
+    const auto tone = [&rig] (int n) { return 0.3 * std::sin (2.0 * std::numbers::pi * 330.0 * n / rig.sampleRate); };
+    for (int n = 0; n < static_cast<int> (freeSeconds * rig.sampleRate); ++n)
+        rig.runBaseSample (tone (n), tone (n));
+
+    rig.leftOutputs.clear();
+    rig.startPlaying();
+    const auto wholeNotesPerSample = (120.0 / 240.0) / rig.sampleRate;
+    for (int n = 0; n < static_cast<int> (playSeconds * rig.sampleRate); ++n)
+    {
+        if (n % 64 == 0 && n > 0)
+        {
+            rig.timing.wholeNotePosition = n * wholeNotesPerSample;
+            rig.left->syncToTransport();
+            rig.right->syncToTransport();
+        }
+        rig.runBaseSample (tone (n), tone (n));
+    }
+    return rig.leftOutputs;
+}
+} // namespace
+
+TEST (Transport, TempoDelaysFollowTheHostPositionWhileItPlays)
+{
+    // Two instances that ran free for different times play alike from the moment the host starts.
+    for (const auto type : { 41, 45, 46 })
+    {
+        const auto early = playFromTheStart (type, 0.1, 0.5);
+        const auto late = playFromTheStart (type, 0.37, 0.5);
+        double difference = 0.0, level = 0.0;
+        for (size_t i = 0; i < early.size(); ++i)
+        {
+            difference = std::max (difference, std::abs (early[i] - late[i]));
+            level = std::max (level, std::abs (early[i]));
+        }
+        EXPECT_LT (difference, 1.0e-9) << "type " << type;
+        EXPECT_GT (level, 0.01) << "type " << type;
+    }
+}
+
+TEST (Transport, WithoutTheHostThePhasesRunFree)
+{
+    // The control case: without the host, instances that started at different times stay apart.
+    PairRig a (45), b (45);
+    for (auto* rig : { &a, &b })
+    {
+        rig->setCutoffControl (0.6);
+        rig->setAll (&PairRig::Channel::a, 0.3);
+    }
+    for (int n = 0; n < 4800; ++n)
+        a.runBaseSample (0.0, 0.0);
+    a.leftOutputs.clear();
+    for (int n = 0; n < 24000; ++n)
+    {
+        const auto x = 0.3 * std::sin (0.05 * n);
+        a.runBaseSample (x, x);
+        b.runBaseSample (x, x);
+    }
+    double difference = 0.0;
+    for (size_t i = 0; i < a.leftOutputs.size(); ++i)
+        difference = std::max (difference, std::abs (a.leftOutputs[i] - b.leftOutputs[i]));
+    EXPECT_GT (difference, 1.0e-3);
+}
