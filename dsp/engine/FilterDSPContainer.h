@@ -96,12 +96,16 @@ public:
 
     Swap getSwapState() const noexcept { return swap; }
     bool isChangingFilter() const noexcept { return swap != Swap::idle; }
+    /** True once the slot runs a pair of the requested type, built for the current rate and factor. */
+    bool isUpToDate() const noexcept
+    {
+        return swap == Swap::idle && ! forceRebuild && currentType == requestedType.load (std::memory_order_relaxed);
+    }
     Power getPowerState() const noexcept { return power; }
     int getEffectiveFactor() const noexcept { return current.oversampling.effectiveFactor; }
     int getGlobalFactor() const noexcept { return current.oversampling.globalFactor; }
     double getPassGain() const noexcept { return passGain; }
     double getSwapFade() const noexcept { return fade; }
-
 
     /** What a filter reads of its channel. The filters hold pointers to these fields. */
     struct ChannelValues
