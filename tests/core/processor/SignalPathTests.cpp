@@ -376,3 +376,25 @@ TEST (SignalPath, PanicFadesTheProcessedOutputOutClearsAndFadesBackIn)
     EXPECT_NEAR ((double) std::distance (output.begin(), quietest), 1440.0, 100.0);
     EXPECT_NEAR (output.back(), 0.5f, 1e-4f);
 }
+
+TEST (SignalPath, AnOscillatorInAModulationSlotMovesTheCutoff)
+{
+    PreparedProcessor p;
+    auto& modulator = p.params().modSlot[0];
+    PreparedProcessor::set (*modulator.power, 1);
+    PreparedProcessor::set (*modulator.selectedModulator, 6); // the oscillator
+    PreparedProcessor::set (*p.params().filter[0].amount (Destination::cutoff, 0, Side::left), 0.5);
+    PreparedProcessor::set (*p.params().filter[0].cutoff, 0.5);
+    p.settle();
+
+    auto lowest = 1.0, highest = 0.0;
+    for (int block = 0; block < 200; ++block)
+    {
+        p.runBlock (0.0f, 0.0f, 256);
+        const auto cutoff = p.params().filterLive[0].value (Destination::cutoff, 0).load();
+        lowest = std::min (lowest, cutoff);
+        highest = std::max (highest, cutoff);
+    }
+    EXPECT_GT (highest - lowest, 0.2);
+    EXPECT_NE (p.params().modulationLive[0].output.load(), 0.0f);
+}
