@@ -398,3 +398,49 @@ TEST (SignalPath, AnOscillatorInAModulationSlotMovesTheCutoff)
     EXPECT_GT (highest - lowest, 0.2);
     EXPECT_NE (p.params().modulationLive[0].output.load(), 0.0f);
 }
+
+TEST (SignalPath, AMonoInputFeedsBothChannelsAndAMonoOutputHearsOneMix)
+{
+    const auto mono = juce::AudioChannelSet::mono();
+    const auto stereo = juce::AudioChannelSet::stereo();
+
+    for (const auto& [output, channels] : { std::pair { stereo, 2 }, { mono, 1 } })
+    {
+        SondrelAudioProcessor processor;
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (mono);
+        layout.inputBuses.add (mono);
+        layout.outputBuses.add (output);
+        ASSERT_TRUE (processor.setBusesLayout (layout));
+        processor.prepareToPlay (PreparedProcessor::rate, 256);
+
+        auto& p = processor.getParams();
+        PreparedProcessor::set (*p.filter[0].selectedFilter, 5);
+        PreparedProcessor::set (*p.global.wet, 1.0);
+
+        // Input 0.25 on the main channel and 0.9 on the side chain, which must not be heard.
+        juce::AudioBuffer<float> buffer (2, 256);
+        auto runBlocks = [&]
+        {
+            for (int block = 0; block < 20; ++block)
+            {
+                for (int i = 0; i < 256; ++i)
+                {
+                    buffer.setSample (0, i, 0.25f);
+                    buffer.setSample (1, i, 0.9f);
+                }
+                juce::MidiBuffer midi;
+                processor.processBlock (buffer, midi);
+            }
+            return std::abs (buffer.getSample (0, 255) - 0.25f) < 1e-4f;
+        };
+        EXPECT_TRUE (waitUntil (runBlocks)) << channels;
+        runBlocks();
+
+        EXPECT_NEAR (buffer.getSample (0, 255), 0.25f, 1e-4f) << channels;
+        if (channels == 2)
+        {
+            EXPECT_NEAR (buffer.getSample (1, 255), 0.25f, 1e-4f);
+        }
+    }
+}
