@@ -31,7 +31,9 @@ KorParam::~KorParam() = default;
 
 float KorParam::getValue() const
 {
-    return toNormalised (getRange(), (float) plain());
+    // Clamped for the moment in which a meta knob's range has switched and its value has not yet
+    // followed: the host never sees a value outside 0..1.
+    return std::clamp (toNormalised (getRange(), (float) plain()), 0.0f, 1.0f);
 }
 
 void KorParam::setValue (float normalised)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 class ModulationParamTest : public testing::Test
 {
@@ -279,4 +280,35 @@ TEST_F (ModulationParamTest, TheHostHearsOfAPatternsStepsAtTheNextTick)
 
     lastStep.removeListener (&log);
     slot.sequencer.shape->removeListener (&log);
+}
+
+TEST_F (ModulationParamTest, MetaParametersMayBeAutomatedWhileTheEditorReads)
+{
+    // Host automation arrives on the audio thread while the editor polls; every value crosses whole.
+    auto& knob = *slot.metaKnob.knob;
+    auto& mode = *params.filter[0].stereoMode (Destination::cutoff, 0);
+    std::atomic<bool> done { false };
+
+    std::thread automation (
+        [&]
+        {
+            for (int i = 0; i < 2000; ++i)
+            {
+                slot.metaKnob.polarity->setValue ((float) (i % 3) * 0.5f);
+                slot.sequencer.pattern->setValue ((float) (i % 100) / 100.0f);
+                mode.setValue ((float) (i % 3) * 0.5f);
+            }
+            done = true;
+        });
+
+    while (! done)
+    {
+        const auto position = knob.getValue();
+        EXPECT_GE (position, -1e-6f);
+        EXPECT_LE (position, 1.0f + 1e-6f);
+        EXPECT_FALSE (knob.getText (position, 0).isEmpty());
+        EXPECT_LE (std::abs (params.modulationLive[0].sequencerSteps[3].load()), 1.0);
+    }
+
+    automation.join();
 }
