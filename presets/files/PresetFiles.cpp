@@ -2,7 +2,13 @@
 
 #include <simdjson.h>
 
-#if ! JUCE_WINDOWS
+#if JUCE_WINDOWS
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <shellapi.h>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -185,6 +191,15 @@ bool PresetFiles::moveToTrash (const juce::File& file)
     }
 
     return false;
+#elif JUCE_WINDOWS
+    // Without a recycle bin on its drive, the shell would delete the file for good: it stays instead.
+    SHQUERYRBINFO information {};
+    information.cbSize = sizeof (information);
+
+    if (FAILED (SHQueryRecycleBinW (file.getFullPathName().toWideCharPointer(), &information)))
+        return false;
+
+    return file.moveToTrash();
 #else
     return file.moveToTrash();
 #endif

@@ -63,6 +63,7 @@ juce::ThreadPoolJob::JobStatus SaveKorPresetJob::runJob()
     const auto pathBefore = juce::String::fromUTF8 (presetList.getPresetPath (preset->id).c_str());
     const auto ownFile = pathBefore.isNotEmpty() ? juce::File (pathBefore) : juce::File();
     const auto file = chooseTarget (ownFile);
+
     if (! PresetListFiles::writePreset (file, *preset))
     {
         // Nothing was written; a renamed preset still has its old file.

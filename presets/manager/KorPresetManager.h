@@ -53,7 +53,9 @@ public:
     void addPreset (const juce::String& name);
     void deleteSelectedPresets();
 
-    /** Replaces the stored preset of `oldPreset`'s id with `newPreset`; nothing when the list holds no such id. */
+    /** Replaces the stored preset of `oldPreset`'s id with `newPreset` (the current sound, for example); nothing
+        when the list holds no such id. A change of name, author, description or tags goes through the operations
+        below instead: they start from the stored record, not from a copy that may hold another sound. */
     void overwritePreset (const KorPreset& oldPreset, const KorPreset& newPreset);
 
     /** Edits one field of the stored preset with this id ("Overwrite Preset"); nothing when the list holds none. */

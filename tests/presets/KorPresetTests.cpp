@@ -1,6 +1,7 @@
 #include "presets/record/KorPreset.h"
 
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 
 #include <regex>
 

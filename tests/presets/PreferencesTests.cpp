@@ -49,6 +49,19 @@ TEST (Preferences, FirstStartWritesTheDefaultFileAndInstanceChangesStayInTheInst
     EXPECT_FALSE (preferences->differsFromDefaults());
 }
 
+TEST (Preferences, ASaveAsDefaultIsWrittenEvenWhenTheLastInstanceClosesAtOnce)
+{
+    PresetFiles::dataFolder().createDirectory();
+
+    {
+        const auto preferences = loadedPreferences();
+        preferences->setInt (scale, 200);
+        preferences->saveAsDefaults();
+    }
+
+    EXPECT_TRUE (preferencesFile().loadFileAsString().contains (R"("scale":200)"));
+}
+
 TEST (Preferences, FilesThatHoldNoObjectAreReplacedAndUnreadableOnesLeftAlone)
 {
     PresetFiles::dataFolder().createDirectory();

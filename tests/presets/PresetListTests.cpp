@@ -100,8 +100,9 @@ TEST (PresetList, ADeleteUndoneAtOnceKeepsOneFile)
     list->addPreset (std::make_unique<KorPreset> (pad));
     waitForJobs (*list);
 
+    // Whether the worker got to the old file first or not, one file holds the preset.
     EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Pad.preset" }));
-    EXPECT_FALSE (trashFolder().exists());
+    EXPECT_EQ (PresetFiles::readPresetId (presetsFolder().getChildFile ("Pad.preset")), pad.id);
 }
 
 TEST (PresetList, FilesThatNowHoldAnotherPresetAreNeitherOverwrittenNorDeleted)

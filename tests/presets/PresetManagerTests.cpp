@@ -283,6 +283,21 @@ TEST_F (PresetManagerTest, TaggingTheSelectionChangesOnlyEditablePresetsWithoutT
     EXPECT_TRUE (stored (b)->tags.count ("bass"));
 }
 
+TEST_F (PresetManagerTest, RemovingATagThePresetLacksStillStampsIt)
+{
+    const auto id = processor->addAndWait ("Pad");
+    auto older = *stored (id);
+    toLocalTime (1'600'000'000, older.dateModified);
+    list().insertOrReplace (std::make_unique<KorPreset> (older));
+
+    processor->removeTagFromPreset (*stored (id), "absent");
+    EXPECT_EQ (processor->undo.getUndoDescription(), "Overwrite Preset");
+    EXPECT_GT (toSecondsSinceEpoch (stored (id)->dateModified), 1'600'000'000);
+
+    processor->undo.undo();
+    EXPECT_EQ (toSecondsSinceEpoch (stored (id)->dateModified), 1'600'000'000);
+}
+
 TEST_F (PresetManagerTest, RangeSelectionFollowsTheViewFromTheAnchor)
 {
     std::vector<std::string> ids;
