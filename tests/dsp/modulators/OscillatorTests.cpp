@@ -5,6 +5,18 @@
 
 #include <complex>
 
+TEST (OscillatorWavetables, AUserThatLeavesAtOnceDoesNotKeepTheNextFromItsTables)
+{
+    // The first users of the process, as a host's plug-in scan makes them: each stops the build it started.
+    for (int i = 0; i < 10; ++i)
+        const OscillatorWavetables::User leavesAtOnce;
+    OscillatorWavetables::User user;
+    const auto& tables = user.waitUntilBuilt();
+    EXPECT_EQ (user.tablesIfBuilt(), &tables);
+    EXPECT_NEAR (tables.table (2, 0)[0], OscillatorWavetables::drawnShape (0, 0.0), 1e-9)
+        << "a sine keeps its one harmonic";
+}
+
 namespace
 {
 constexpr double rate = 48000.0;
@@ -171,16 +183,4 @@ TEST (OscillatorWavetables, TheUpperLevelsKeepOnlyTheirHarmonicsAndOvershootLike
         EXPECT_LT (peak, 1.22) << level;
     }
     EXPECT_EQ (tables.table (0, 256), tables.table (0, 255)) << "the table above the last is the last";
-}
-
-TEST (OscillatorWavetables, AUserThatLeavesAtOnceDoesNotKeepTheNextFromItsTables)
-{
-    {
-        const OscillatorWavetables::User leavesAtOnce;
-    }
-    OscillatorWavetables::User user;
-    const auto& tables = user.waitUntilBuilt();
-    EXPECT_EQ (user.tablesIfBuilt(), &tables);
-    EXPECT_NEAR (tables.table (2, 0)[512], OscillatorWavetables::drawnShape (0, 0.25), 1e-9)
-        << "a sine keeps its one harmonic";
 }

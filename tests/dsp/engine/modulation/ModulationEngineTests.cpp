@@ -243,3 +243,23 @@ TEST (ModulationEngine, TheOscillatorPitchAmountActsDoubledThroughTheCurve)
                        });
     EXPECT_NEAR ((crossings - 1) * EngineFixture::rate / (last - first), note76 * std::exp2 (0.16), 1.5);
 }
+
+TEST (ModulationEngine, ASlotThatSwitchesKindsBackContinuesWhereItsModulatorStopped)
+{
+    EngineFixture fixture;
+    fixture.use (2, envelope);
+    setPlain (fixture.slot (2).envelope.attack, 1.0); // 5 s
+    fixture.block();
+    fixture.tracker.noteOn (1, 60, 1.0f);
+    fixture.run (0.5);
+    const auto before = fixture.outputs[2];
+    ASSERT_GT (before, 0.1);
+
+    setPlain (fixture.slot (2).selectedModulator, metaKnob);
+    fixture.run (0.5);
+    EXPECT_EQ (fixture.outputs[2], 0.0) << "the meta knob at 0";
+
+    setPlain (fixture.slot (2).selectedModulator, envelope);
+    fixture.block (1);
+    EXPECT_NEAR (fixture.outputs[2], before, 1e-3) << "the envelope did not run meanwhile";
+}
