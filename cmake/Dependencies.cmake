@@ -35,6 +35,7 @@ target_link_libraries(sondrel_juce_base PUBLIC ${base_modules})
 target_compile_definitions(sondrel_juce_base
     PUBLIC
         JUCE_DISPLAY_SPLASH_SCREEN=$<BOOL:${SONDREL_JUCE_SPLASH_SCREEN}>
+        JUCE_DISABLE_JUCE_VERSION_PRINTING=1 # A debug build would print it in every program and plug-in.
         JUCE_MODAL_LOOPS_PERMITTED=1 # The tests and the host run the message loop in slices.
         JUCE_USE_CURL=0
         JUCE_USE_FLAC=0

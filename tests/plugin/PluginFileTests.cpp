@@ -123,6 +123,22 @@ TEST (PluginFiles, KeepTheirStateThroughASaveAndALoad)
     }
 }
 
+TEST (PluginFiles, SaveAndLoadPresetsOfTheirFormat)
+{
+    for (const auto& plugin : builtPluginFiles())
+    {
+        const auto extension = juce::String (plugin.format) == "VST3" ? ".vstpreset" : ".fxp";
+        const auto preset = temporaryFile (juce::String ("saved") + extension);
+        const auto saved =
+            runHost ({ "info", plugin.file.getFullPathName(), "--save-preset", preset.getFullPathName() });
+        ASSERT_EQ (saved.exitCode, 0) << plugin.format << "\n" << saved.output;
+        EXPECT_GT (preset.getSize(), 0) << plugin.format;
+
+        const auto loaded = runHost ({ "info", plugin.file.getFullPathName(), "--preset", preset.getFullPathName() });
+        EXPECT_EQ (loaded.exitCode, 0) << plugin.format << "\n" << loaded.output;
+    }
+}
+
 TEST (PluginFiles, ExportTheirEntryPoints)
 {
     for (const auto& plugin : builtPluginFiles())

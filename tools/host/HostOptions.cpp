@@ -21,6 +21,7 @@ options:
                          anything else is read by the parameter as text; may be repeated
   --bypass               switch the plug-in's bypass on
   --save-state FILE      after loading and rendering, write the plug-in's state to FILE
+  --save-preset FILE     likewise, write a preset: .vstpreset for VST3, .fxp for VST2
   --rate HZ              sample rate (default 48000)
   --block SAMPLES        block size (default 512)
   --seconds N            play: stop after N seconds
@@ -101,6 +102,8 @@ HostOptions parseHostOptions (const juce::StringArray& arguments)
                 options.preset = fileArgument (value);
             else if (argument == "--save-state")
                 options.saveState = fileArgument (value);
+            else if (argument == "--save-preset")
+                options.savePreset = fileArgument (value);
             else if (argument == "--rate")
                 options.sampleRate = numberArgument (argument, value, 8000.0, 768000.0);
             else if (argument == "--block")

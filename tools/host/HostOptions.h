@@ -34,6 +34,7 @@ struct HostOptions
     juce::File state;
     juce::File preset;
     juce::File saveState;
+    juce::File savePreset;
     std::vector<std::pair<juce::String, juce::String>> parameters; // name, value
     double sampleRate = 48000.0;
     int blockSize = 512;

@@ -269,3 +269,28 @@ void HostedPlugin::saveState (const juce::File& file)
     if (! file.replaceWithData (state.getData(), state.getSize()))
         throw HostError ("cannot write " + file.getFullPathName().toStdString());
 }
+
+void HostedPlugin::savePreset (const juce::File& file)
+{
+    juce::MemoryBlock preset;
+
+    if (type.pluginFormatName == "VST3")
+    {
+        struct PresetSaver : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override { data = client.getPreset(); }
+            juce::MemoryBlock data;
+        } saver;
+        plugin->getExtensions (saver);
+        preset = saver.data;
+    }
+    else if (! juce::VSTPluginFormat::saveToFXBFile (plugin.get(), preset, false))
+        preset.reset();
+
+    if (preset.isEmpty())
+        throw HostError ("the plug-in gave no preset");
+
+    file.getParentDirectory().createDirectory();
+    if (! file.replaceWithData (preset.getData(), preset.getSize()))
+        throw HostError ("cannot write " + file.getFullPathName().toStdString());
+}

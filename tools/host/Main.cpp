@@ -149,6 +149,9 @@ int run (const HostOptions& options)
     if (options.saveState != juce::File())
         plugin.saveState (options.saveState);
 
+    if (options.savePreset != juce::File())
+        plugin.savePreset (options.savePreset);
+
     return 0;
 }
 } // namespace
