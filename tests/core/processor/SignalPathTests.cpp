@@ -444,3 +444,13 @@ TEST (SignalPath, AMonoInputFeedsBothChannelsAndAMonoOutputHearsOneMix)
         }
     }
 }
+
+TEST (SignalPath, APreparationWithoutARateKeepsTheSoundFinite)
+{
+    PreparedProcessor p;
+    p.processor.prepareToPlay (0.0, 512);
+    p.settle (0.25f, 0.25f);
+    const auto [left, right] = p.runBlock (0.25f, 0.25f);
+    EXPECT_TRUE (std::isfinite (left) && std::isfinite (right));
+    EXPECT_EQ (p.params().timing.sampleRate.load(), PreparedProcessor::rate);
+}
