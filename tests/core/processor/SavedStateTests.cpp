@@ -112,6 +112,13 @@ TEST (SavedState, GarbageAndTruncatedStatesChangeNothing)
     p.processor.setStateInformation (deep.data(), (int) deep.size());
 
     EXPECT_EQ (p.params().filter[0].cutoff->plain(), before);
+
+    // A text that parses but is no object restores no sound, and leaves no learned controller.
+    p.processor.setCCMapping (14, 20);
+    const std::string array = "[1, 2, 3]";
+    p.processor.setStateInformation (array.data(), (int) array.size());
+    EXPECT_EQ (p.params().filter[0].cutoff->plain(), before);
+    EXPECT_EQ (p.processor.getParameterForCC (20), -1);
 }
 
 TEST (SavedState, MistypedKeysAreSkippedAndTheSoundStillLoads)

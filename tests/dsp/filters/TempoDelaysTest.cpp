@@ -78,3 +78,25 @@ TEST (Transport, WithoutTheHostThePhasesRunFree)
         difference = std::max (difference, std::abs (a.leftOutputs[i] - b.leftOutputs[i]));
     EXPECT_GT (difference, 1.0e-3);
 }
+
+TEST (Ruvivara, AZeroDivisionFadesItsFeedbackOut)
+{
+    // At TIME 1 ("0") the echo has no length: its feedback is faded out instead of howling at once.
+    const auto peakOut = [] (double time)
+    {
+        PairRig rig (41);
+        rig.setCutoffControl (time);
+        rig.setAll (&PairRig::Channel::resonance, 1.2);
+        for (int n = 0; n < 48000; ++n)
+        {
+            const auto x = 0.2 * std::sin (2.0 * std::numbers::pi * 440.0 * n / rig.sampleRate);
+            rig.runBaseSample (x, x);
+        }
+        double peak = 0.0;
+        for (size_t i = rig.leftOutputs.size() / 2; i < rig.leftOutputs.size(); ++i)
+            peak = std::max (peak, std::abs (rig.leftOutputs[i]));
+        return peak;
+    };
+    EXPECT_LT (peakOut (1.0), 0.25);
+    EXPECT_GT (peakOut (0.9), 0.6);
+}
