@@ -18,21 +18,13 @@ juce::String stateKeyFor (int cc)
 }
 } // namespace
 
-MidiCCManager::MidiCCManager() : deliveries ([this] { deliverOnMessageThread(); })
+MidiCCManager::MidiCCManager() : learnAnnouncer ([this] { announceLearn(); })
 {
     for (auto& parameter : ccToParameter)
         parameter.store (noParameter, std::memory_order_relaxed);
 }
 
-MidiCCManager::~MidiCCManager()
-{
-    stopControllerDeliveries();
-}
-
-void MidiCCManager::stopControllerDeliveries()
-{
-    deliveries.stop();
-}
+MidiCCManager::~MidiCCManager() = default;
 
 //==============================================================================
 void MidiCCManager::handleCC (int cc, int value) noexcept
@@ -51,7 +43,7 @@ void MidiCCManager::handleCC (int cc, int value) noexcept
     }
 
     if (const auto parameter = ccToParameter[static_cast<size_t> (cc)].load (std::memory_order_relaxed); parameter >= 0)
-        moveParameter (cc, parameter, static_cast<float> (value) / 127.0f);
+        setParameterFromCC (parameter, static_cast<float> (value) / 127.0f);
 
     switch (cc)
     {
@@ -62,73 +54,11 @@ void MidiCCManager::handleCC (int cc, int value) noexcept
     }
 }
 
-void MidiCCManager::moveParameter (int cc, int parameterIndex, float value) noexcept
-{
-    auto& move = controllerMoves[static_cast<size_t> (cc)];
-
-    if (! move.open.load (std::memory_order_acquire))
-    {
-        const auto before = getParameterValueForCC (parameterIndex);
-
-        if (! before.has_value())
-            return; // no such parameter
-
-        move.parameterIndex.store (parameterIndex, std::memory_order_relaxed);
-        move.valueBefore.store (*before, std::memory_order_relaxed);
-        move.open.store (true, std::memory_order_release);
-    }
-
-    setParameterFromCC (parameterIndex, value);
-    move.moves.fetch_add (1, std::memory_order_release);
-}
-
-void MidiCCManager::deliverOnMessageThread()
+void MidiCCManager::announceLearn()
 {
     if (const auto learned = learnedParameter.exchange (nothingLearned, std::memory_order_acquire);
         learned != nothingLearned)
         notifyListenersWith (learned);
-
-    for (auto& move : controllerMoves)
-    {
-        if (! move.open.load (std::memory_order_acquire))
-            continue;
-
-        const auto parameter = move.parameterIndex.load (std::memory_order_relaxed);
-        const auto moves = move.moves.load (std::memory_order_acquire);
-
-        if (moves != move.movesSeen)
-        {
-            move.movesSeen = moves;
-            move.quietTicks = 0;
-
-            if (const auto value = getParameterValueForCC (parameter))
-                parameterChangedByCC (parameter, *value);
-
-            continue;
-        }
-
-        if (++move.quietTicks < restingTicks)
-            continue;
-
-        // Closing lets the audio thread open the next run; a move that slipped in before the close belongs
-        // to this one and is announced with it.
-        const auto before = move.valueBefore.load (std::memory_order_relaxed);
-        move.open.store (false, std::memory_order_release);
-        move.quietTicks = 0;
-
-        const auto after = getParameterValueForCC (parameter);
-
-        if (! after.has_value())
-            continue;
-
-        if (const auto lateMoves = move.moves.load (std::memory_order_acquire); lateMoves != move.movesSeen)
-        {
-            move.movesSeen = lateMoves;
-            parameterChangedByCC (parameter, *after);
-        }
-
-        parameterChangeByCCEnded (parameter, before, *after);
-    }
 }
 
 //==============================================================================

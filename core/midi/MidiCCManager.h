@@ -5,8 +5,6 @@
 
 #include <array>
 #include <atomic>
-#include <cstdint>
-#include <optional>
 #include <unordered_set>
 
 /**
@@ -15,10 +13,9 @@
     learnable controller that arrives. Three controllers have fixed meanings: 118 stores a value, 119 recalls the
     preset assigned to its value, 120 silences the effect's tails.
 
-    The processor derives from this class and reaches its parameters through the pure operations below. A
-    learned controller moves its parameter on the audio thread, at once and silently; the host and the undo
-    history hear of it on the message thread, at the next tick of the shared timer: every tick while it moves,
-    and once more, as one undoable change, when it has rested for a quarter of a second.
+    The processor derives from this class and supplies what the pure operations do. Controllers arrive on the
+    audio thread; what the editor must hear of a learn reaches it on the message thread, at the next tick of
+    the shared timer.
 */
 class MidiCCManager
 {
@@ -28,9 +25,6 @@ public:
     static constexpr int storeValueController = 118;
     static constexpr int recallPresetController = 119;
     static constexpr int allSoundOffController = 120;
-
-    /** Ticks of the shared timer without a move after which a controller's change is one finished step. */
-    static constexpr int restingTicks = 16;
 
     /** Editor components that show assignments or learning. */
     class Listener
@@ -89,54 +83,27 @@ public:
     void readState (const json& state);
 
     //==============================================================================
+    // What the processor does. Controllers call them on the audio thread, under the synthesiser's lock.
+
     /**
-        The processor's destructor calls this first: after it, no tick reaches the operations below, which
-        the processor implements. Pending changes that the host has not heard of are dropped.
+        Sets the parameter at this host index to a normalised value as one host gesture (begin, set, notify,
+        end); an index the processor does not have is ignored. The parameter undo recorder takes gestures that
+        arrive off the message thread to the undo manager on the message thread.
     */
-    void stopControllerDeliveries();
-
-    //==============================================================================
-    // What the processor does. The first two run on the audio thread and must neither lock nor allocate.
-
-    /** The normalised value of the parameter at this host index, or nothing when there is no such parameter. */
-    virtual std::optional<float> getParameterValueForCC (int parameterIndex) = 0;
-
-    /** Sets the parameter to a normalised value without telling anyone. */
     virtual void setParameterFromCC (int parameterIndex, float value) = 0;
 
-    /** Message thread: a controller has moved the parameter to this normalised value; tell the host. */
-    virtual void parameterChangedByCC (int parameterIndex, float value) = 0;
-
-    /** Message thread: the controller has come to rest; record the change from `before` to `after` (normalised)
-        as one undoable step. */
-    virtual void parameterChangeByCCEnded (int parameterIndex, float before, float after) = 0;
-
-    /** Audio thread: recall the preset assigned to this value of controller 119. */
+    /** Recalls the preset assigned to this value of controller 119. */
     virtual void loadPresetFromCC (int value, int lastCC118Value) = 0;
 
-    /** Audio thread: recall the preset assigned to this note. Called by the synthesiser, not by this class. */
+    /** Recalls the preset assigned to this note. Called by the synthesiser, not by this class. */
     virtual void loadPresetFromNote (int note) = 0;
 
-    /** Clears the effect's tails: controller 120 and the Panic parameter. Audio or any thread. */
+    /** Clears the effect's tails: controller 120, and the Panic parameter on whichever thread sets it. */
     virtual void allSoundOff() {}
 
 private:
-    /** One controller's run of moves, opened on the audio thread and closed on the message thread. */
-    struct ControllerMove
-    {
-        std::atomic<bool> open { false };
-        std::atomic<int> parameterIndex { noParameter };
-        std::atomic<float> valueBefore { 0.0f };
-        std::atomic<std::uint32_t> moves { 0 };
-
-        // Message thread only.
-        std::uint32_t movesSeen = 0;
-        int quietTicks = 0;
-    };
-
     void clearAssignmentsOf (int parameterIndex) noexcept;
-    void moveParameter (int cc, int parameterIndex, float value) noexcept;
-    void deliverOnMessageThread();
+    void announceLearn();
     void notifyListenersWith (int target);
 
     std::array<std::atomic<int>, numControllers> ccToParameter;
@@ -147,10 +114,8 @@ private:
     static constexpr int nothingLearned = -2;
     std::atomic<int> learnedParameter { nothingLearned };
 
-    std::array<ControllerMove, numControllers> controllerMoves;
-
     juce::CriticalSection listenerLock;
     std::unordered_set<Listener*> listeners;
 
-    GlobalTimerClient deliveries; // last: it leaves the timer before anything it reads goes
+    GlobalTimerClient learnAnnouncer; // last: it leaves the timer before anything it reads goes
 };

@@ -81,7 +81,10 @@ std::optional<double> wholeNumberAt (const json& object, std::string_view key)
 
 std::optional<json> parseBoundedJson (std::string_view text, JsonLimits limits)
 {
-    while (! text.empty() && (text.back() == '\0' || std::isspace (static_cast<unsigned char> (text.back()))))
+    // A saved state ends in a NUL byte, and hosts may hand back more bytes than were written.
+    text = text.substr (0, text.find ('\0'));
+
+    while (! text.empty() && std::isspace (static_cast<unsigned char> (text.back())))
         text.remove_suffix (1);
 
     if (text.empty() || text.size() > limits.maxBytes || nestingDepthOf (text, limits.maxDepth) > limits.maxDepth)

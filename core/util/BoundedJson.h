@@ -22,8 +22,8 @@ struct JsonLimits
 
 /**
     Parses JSON text that comes from outside (a saved state, a preset, the preferences). Text that is longer or
-    nests deeper than the limits, or that does not parse, gives nothing; no exception leaves. Text after the
-    value other than white space and NUL bytes (a saved state ends in one) is an error.
+    nests deeper than the limits, or that does not parse, gives nothing; no exception leaves. The text ends at
+    its first NUL byte, if any (a saved state ends in one); anything but white space after the value is an error.
 */
 std::optional<json> parseBoundedJson (std::string_view text, JsonLimits limits = {});
 

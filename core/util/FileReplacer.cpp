@@ -1,13 +1,25 @@
 #include "core/util/FileReplacer.h"
 
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 namespace
 {
+std::filesystem::path pathOf (const juce::File& file)
+{
+    const auto* utf8 = file.getFullPathName().toRawUTF8();
+    return std::filesystem::path (std::u8string (reinterpret_cast<const char8_t*> (utf8)));
+}
+
+/** Writes the content, flushed to the disk, and reads it back to compare. */
 bool writeAndCheck (const juce::File& temporary, const void* data, size_t size)
 {
     {
         juce::FileOutputStream out (temporary);
 
-        if (! out.openedOk() || ! out.setPosition (0) || ! out.truncate().wasOk())
+        if (! out.openedOk() || ! out.setPosition (0) || out.truncate().failed())
             return false;
 
         if (size > 0 && ! out.write (data, size))
@@ -29,15 +41,23 @@ bool writeAndCheck (const juce::File& temporary, const void* data, size_t size)
 
 bool replace (const juce::File& file, const void* data, size_t size)
 {
-    if (file == juce::File() || file.isDirectory() || ! file.getParentDirectory().createDirectory().wasOk())
+    if (file == juce::File() || file.isDirectory() || file.getParentDirectory().createDirectory().failed())
         return false;
 
-    // A name of our own next to the file, so that the final move stays on one volume and is a rename.
+    // Next to the file, so that the final step is a rename within one volume: the old file stays whole until
+    // the new one replaces it in one step (std::filesystem::rename replaces an existing file on every system).
     const auto temporary =
         file.getSiblingFile ("." + file.getFileName() + "."
                              + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()) + ".tmp");
 
-    const auto replaced = writeAndCheck (temporary, data, size) && temporary.moveFileTo (file);
+    auto replaced = writeAndCheck (temporary, data, size);
+
+    if (replaced)
+    {
+        std::error_code error;
+        std::filesystem::rename (pathOf (temporary), pathOf (file), error);
+        replaced = ! error;
+    }
 
     if (! replaced)
         temporary.deleteFile();

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 /**
@@ -18,7 +19,8 @@ public:
     WatchedValue (const std::atomic<T>* atomic) : read ([atomic] { return atomic->load (std::memory_order_relaxed); })
     {
     }
-    WatchedValue (std::function<T()> reader) : read (std::move (reader)) {}
+    template <typename Reader>
+    requires std::is_invocable_r_v<T, const Reader&> WatchedValue (Reader reader) : read (std::move (reader)) {}
 
     T operator()() const { return read(); }
 

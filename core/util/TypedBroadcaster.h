@@ -32,7 +32,8 @@ using BroadcastCallback = typename BroadcastTraits<T>::Callback;
 /**
     Tells every registered listener, on the message thread, that something happened (T = void) or what the
     latest value is (any other T). Sending may happen on any thread. Sends that arrive before the message thread
-    gets to them coalesce into one delivery; for a value, only the last one sent is delivered.
+    gets to them coalesce into one delivery; for a value, only the last one sent is delivered. A send takes a
+    short lock and may post a message, which allocates: the audio thread uses a `SafeAsyncFunction` instead.
 
     Listeners register through `TypedListener`, which also unregisters them.
 */

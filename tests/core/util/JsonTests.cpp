@@ -8,7 +8,7 @@
 TEST (BoundedJson, ParsesOurOwnTextsIncludingTheTrailingNul)
 {
     const std::string state = "{\n    \"name\": \"Init\",\n    \"parameters\": { \"F1  Cutoff\": 0.5 }\n}\n";
-    const auto parsed = parseBoundedJson (state + '\0');
+    const auto parsed = parseBoundedJson (state + '\0' + "padding a host added");
     ASSERT_TRUE (parsed.has_value());
     EXPECT_EQ ((*parsed)["parameters"]["F1  Cutoff"], 0.5);
     EXPECT_EQ (parsed->begin().key(), "name") << "objects keep their order";

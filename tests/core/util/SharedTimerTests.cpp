@@ -162,7 +162,7 @@ TEST (ParamUpdater, WatchesAtomicsAndFunctions)
     auto calls = 0;
     ParamUpdater<double> fromAtomic (&level, [&] { ++calls; });
     int steps = 3;
-    ParamUpdater<double> fromFunction (std::function<double()> ([&] { return steps * 0.5; }), [&] { ++calls; });
+    ParamUpdater<double> fromFunction ([&] { return steps * 0.5; }, [&] { ++calls; });
 
     level.store (2.0);
     steps = 4;
