@@ -12,14 +12,17 @@ class DelayMemoryPool;
     resonance, A, B and C run from 0 to 1 and D from -1 to 1. */
 struct FilterWiring
 {
-    const double* input = nullptr;
+    const double* input = &unwiredInput;
     double* output = nullptr;
-    const double* cutoff = nullptr;
-    const double* resonance = nullptr;
-    const double* a = nullptr;
-    const double* b = nullptr;
-    const double* c = nullptr;
-    const double* d = nullptr;
+    const double* cutoff = &unwiredInput;
+    const double* resonance = &unwiredInput;
+    const double* a = &unwiredInput;
+    const double* b = &unwiredInput;
+    const double* c = &unwiredInput;
+    const double* d = &unwiredInput;
+
+    /** What an input reads until its owner wires it. */
+    static constexpr double unwiredInput = 0.0;
 };
 
 /** The base of every filter algorithm that can sit in a filter slot, and of the stages they are built from.

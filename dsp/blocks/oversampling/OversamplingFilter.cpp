@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -62,62 +63,61 @@ void OversamplingFilter::reset8x() noexcept
 }
 
 //==============================================================================
+namespace
+{
+/** Runs one section over `count` sub-samples held in registers, its state kept in transposed form.
+
+    The recursion is grouped as y[j] = (x[j] + b1 x[j-1] + z2) - a1 y[j-1], so that each output waits for one
+    multiply and one subtraction after the one before, and consecutive sections overlap in the pipeline.
+    In a sparse run (an interpolator's first section) only x[0] is non-zero, and its products with zeros are left out.
+ */
+template <int count, bool sparse>
+inline void runSection (const OversamplingSection& c, double* z, StereoDouble (&signal)[count]) noexcept
+{
+    const auto b1 = StereoDouble::both (c.b1), b2 = StereoDouble::both (c.b2);
+    const auto a1 = StereoDouble::both (c.a1), a2 = StereoDouble::both (c.a2);
+    const auto z1 = StereoDouble::load (z);
+    auto z2 = StereoDouble::load (z + 2);
+
+    auto previousX = signal[0];
+    auto previousY = previousX + z1;
+    signal[0] = previousY;
+
+    for (int j = 1; j < count; ++j)
+    {
+        const auto x = sparse ? StereoDouble::zero() : signal[j];
+        const auto previousXIsZero = sparse && j > 1;
+        const auto feedForward = sparse ? (previousXIsZero ? z2 : b1 * previousX + z2) : (x + b1 * previousX) + z2;
+        z2 = previousXIsZero ? StereoDouble::zero() - a2 * previousY : b2 * previousX - a2 * previousY;
+        const auto y = feedForward - a1 * previousY;
+        previousX = x;
+        previousY = y;
+        signal[j] = y;
+    }
+
+    (b1 * previousX - a1 * previousY + z2).store (z);
+    (b2 * previousX - a2 * previousY).store (z + 2);
+}
+} // namespace
+
 template <int factor>
-template <bool sparseInput>
-void StereoOversamplingFilter<factor>::runSections (double* left, double* right, int numSamples) noexcept
+template <int count, bool sparseInput>
+void StereoOversamplingFilter<factor>::runSections (double* left, double* right) noexcept
 {
     using Design = OversamplingDesign<factor>;
 
-    alignas (16) StereoDouble signal[factor];
+    StereoDouble signal[count];
     const auto gain = StereoDouble::both (Design::gain);
-    for (int j = 0; j < numSamples; ++j)
+    for (int j = 0; j < count; ++j)
         signal[j] = StereoDouble::of (left[j], right[j]) * gain;
 
-    for (int k = 0; k < numSections; ++k)
+    [&]<std::size_t... k> (std::index_sequence<k...>)
     {
-        const auto& c = Design::sections[static_cast<std::size_t> (k)];
-        const auto b1 = StereoDouble::both (c.b1), b2 = StereoDouble::both (c.b2);
-        const auto a1 = StereoDouble::both (c.a1), a2 = StereoDouble::both (c.a2);
-        auto* z = state.data() + 4 * k;
-        auto z1 = StereoDouble::load (z);
-        auto z2 = StereoDouble::load (z + 2);
-
-        int j = 0;
-        if constexpr (sparseInput)
-        {
-            // The first section of an interpolator sees one sample and then zeros.
-            if (k == 0)
-            {
-                const auto x = signal[0];
-                const auto y = x + z1;
-                z1 = b1 * x - a1 * y + z2;
-                z2 = b2 * x - a2 * y;
-                signal[0] = y;
-
-                for (j = 1; j < numSamples; ++j)
-                {
-                    const auto y0 = z1;
-                    z1 = z2 - a1 * y0;
-                    z2 = StereoDouble::zero() - a2 * y0;
-                    signal[j] = y0;
-                }
-            }
-        }
-
-        for (; j < numSamples; ++j)
-        {
-            const auto x = signal[j];
-            const auto y = x + z1;
-            z1 = b1 * x - a1 * y + z2;
-            z2 = b2 * x - a2 * y;
-            signal[j] = y;
-        }
-
-        z1.store (z);
-        z2.store (z + 2);
+        (runSection < count, sparseInput && k == 0 > (Design::sections[k], state.data() + 4 * k, signal), ...);
     }
+    (std::make_index_sequence<numSections>());
 
-    for (int j = 0; j < numSamples; ++j)
+    for (int j = 0; j < count; ++j)
     {
         left[j] = signal[j].left();
         right[j] = signal[j].right();
@@ -156,7 +156,7 @@ void StereoOversamplingFilter<factor>::upsample (double left, double right, doub
     std::fill_n (rightOut, factor, 0.0);
     leftOut[0] = factor * left;
     rightOut[0] = factor * right;
-    runSections<true> (leftOut, rightOut, factor);
+    runSections<factor, true> (leftOut, rightOut);
 
     if (silent)
         noteSilentInput();
@@ -178,7 +178,7 @@ StereoSample StereoOversamplingFilter<factor>::downsample (const double* left, c
     double l[factor], r[factor];
     std::copy_n (left, factor, l);
     std::copy_n (right, factor, r);
-    runSections<false> (l, r, factor);
+    runSections<factor, false> (l, r);
 
     if (silent)
         noteSilentInput();
@@ -194,8 +194,8 @@ void StereoOversamplingFilter<factor>::process (double* left, double* right, int
     resting = false;
     silentRuns = 0;
 
-    for (int start = 0; start < numSamples; start += factor)
-        runSections<false> (left + start, right + start, std::min (factor, numSamples - start));
+    for (int n = 0; n < numSamples; ++n)
+        runSections<1, false> (left + n, right + n);
 }
 
 template <int factor>

@@ -63,8 +63,8 @@ public:
 private:
     static constexpr int numSections = factor == 8 ? 10 : 16;
 
-    template <bool sparseInput>
-    void runSections (double* left, double* right, int numSamples) noexcept;
+    template <int count, bool sparseInput>
+    void runSections (double* left, double* right) noexcept;
     void noteSilentInput() noexcept;
 
     alignas (16) std::array<double, 4 * numSections> state {}; // per section: z1 left, z1 right, z2 left, z2 right

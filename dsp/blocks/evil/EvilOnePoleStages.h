@@ -1,0 +1,57 @@
+#pragma once
+
+#include "dsp/blocks/FilterBaseClass.h"
+#include "dsp/blocks/evil/EvilSaturators.h"
+
+/** Two one-poles in a Sallen-Key loop with feedback 2 P, solved without a unit delay: the common coefficients
+    of the pairs below. Cutoff is normalised, 2 f / fs_os. */
+class SallenKeyOnePolePair : public FilterBaseClass
+{
+public:
+    void reset() override;
+
+    const double* input = &FilterWiring::unwiredInput;
+    const double* cutoff = &FilterWiring::unwiredInput;
+    const double* feedback = &FilterWiring::unwiredInput;
+    /** Receives the pair's second output (see each class). */
+    double* output = &outputCell;
+
+protected:
+    void setCoefficients() noexcept;
+
+    double g = 0.0, p = 0.0, a = 1.0, b = 1.0, n = 1.0;
+    double s1 = 0.0, s2 = 0.0;
+
+private:
+    double outputCell = 0.0;
+};
+
+/** Low-pass form with saturating integrators: returns the first pole's low-pass, writes the second's input. */
+class Evil6ZFSK1PLP : public SallenKeyOnePolePair
+{
+public:
+    double process() override;
+    void updateCoefficients() override;
+
+private:
+    QuadraticSaturation saturation;
+};
+
+/** High-pass form with saturating integrators: returns the first high-pass, writes the second pole's low-pass. */
+class Evil6ZFSK1PHP : public SallenKeyOnePolePair
+{
+public:
+    double process() override;
+    void updateCoefficients() override;
+
+private:
+    QuadraticSaturation saturation;
+};
+
+/** The linear low-pass form, without saturation. */
+class ZFSallenKey1PoleLPLinear : public SallenKeyOnePolePair
+{
+public:
+    double process() override;
+    void updateCoefficients() override;
+};

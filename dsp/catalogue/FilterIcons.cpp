@@ -1,6 +1,0 @@
-#include "dsp/catalogue/FilterIcons.h"
-
-FilterIcon filterIconForType (int) noexcept
-{
-    return {};
-}
