@@ -24,8 +24,9 @@ protected:
     bool toggleMode;
 };
 
-/** A framework button that fills one icon in one colour chosen by its state. Subclasses give the icon. */
-class MonocolorIconButton : public juce::Button, public juce::SettableTooltipClient
+/** A framework button (which carries a settable tooltip) that fills one icon in one colour chosen by its
+    state. Subclasses give the icon. */
+class MonocolorIconButton : public juce::Button
 {
 public:
     explicit MonocolorIconButton (const juce::String& name);
@@ -43,7 +44,7 @@ protected:
 };
 
 /** One button of a `ButtonSpan`: rounded, outlined, with a dot that marks one more button. */
-class SpanButton : public juce::Button, public juce::SettableTooltipClient
+class SpanButton : public juce::Button
 {
 public:
     SpanButton (const juce::String& text, float cornerRadius);
