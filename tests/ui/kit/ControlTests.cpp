@@ -469,3 +469,27 @@ TEST_F (ControlTest, ResonanceTurnStopsAtTheCurrentHighEnd)
         EXPECT_FLOAT_EQ ((float) kit.resonance->plain(), highest) << selfResonating;
     }
 }
+
+TEST_F (ControlTest, WritesAndIndexReadsAreHeldWithinTheRange)
+{
+    const auto nan = std::numeric_limits<float>::quiet_NaN();
+    const auto inf = std::numeric_limits<float>::infinity();
+    for (const auto& [written, held] : { std::pair { 12.5f, 12.5f },
+                                         { -11.0f, -10.0f },
+                                         { 31.0f, 30.0f },
+                                         { nan, -10.0f },
+                                         { inf, 30.0f },
+                                         { -inf, -10.0f } })
+        EXPECT_EQ (clampToRange (*kit.wide, written), held) << written;
+
+    auto& odd = *kit.add (new KorParam ("Odd", "ODD", KorParamRange (-0.5, 4.7), 0.0));
+    for (const auto& [plain, index] : { std::pair { -0.5, 0 }, { 1.49, 1 }, { 1.5, 2 }, { 4.4, 4 }, { 4.7, 4 } })
+    {
+        setPlain (odd, plain);
+        EXPECT_EQ (readIndex (odd), index) << plain;
+    }
+
+    kit.gestures.clear();
+    kit.continuous->setPlainValueAsGesture ((float) kit.continuous->plain());
+    EXPECT_TRUE (kit.gestures.counts.empty()) << "writing the value held sends nothing";
+}
