@@ -1,6 +1,7 @@
-// Renders every widget of the kit in its normal, hover and active state, at 100 % and 200 %, into
-// widget-sheet-100.png and widget-sheet-200.png in the folder named by SONDREL_WIDGET_SHEET_DIR. Without
-// that variable the test is skipped. The hover state comes from the real pointer, moved over the widget.
+// Renders every widget of the kit in its normal, hover and active state, at 100 % and 200 %, and checks
+// that no pixel shows the palette's colour for unassigned slots. With SONDREL_WIDGET_SHEET_DIR set, the
+// sheets are written there as widget-sheet-100.png and widget-sheet-200.png, to be looked at. The hover
+// state comes from the real pointer, moved over the widget.
 
 #include "tests/support/MessageLoop.h"
 #include "tests/ui/kit/KitFixture.h"
@@ -72,13 +73,27 @@ juce::Colour background()
 {
     return juce::Colour (0xff151522);
 }
+
+/** Pixels close to the violet of an unassigned colour slot. */
+int placeholderPixels (const juce::Image& image)
+{
+    const juce::Colour violet (ColorPalette::unassigned);
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            const auto pixel = image.getPixelAt (x, y);
+            const auto distance = std::abs (pixel.getRed() - violet.getRed()) + std::abs (pixel.getGreen() - violet.getGreen())
+                                  + std::abs (pixel.getBlue() - violet.getBlue());
+            count += distance < 24 ? 1 : 0;
+        }
+    return count;
+}
 } // namespace
 
 TEST (WidgetSheet, RendersEveryWidgetInEachState)
 {
     const auto folder = juce::SystemStats::getEnvironmentVariable ("SONDREL_WIDGET_SHEET_DIR", {});
-    if (folder.isEmpty())
-        GTEST_SKIP() << "set SONDREL_WIDGET_SHEET_DIR to render the sheet";
 
     KitParams kit;
     std::atomic<bool> round { true };
@@ -261,6 +276,10 @@ TEST (WidgetSheet, RendersEveryWidgetInEachState)
                 juce::Desktop::setMousePosition ({ sheetWidth + 200, sheetHeight + 200 });
             }
         }
+
+        EXPECT_EQ (placeholderPixels (sheet), 0) << "at " << scale * 100 << " %";
+        if (folder.isEmpty())
+            continue;
 
         const auto file = juce::File (folder).getChildFile ("widget-sheet-" + juce::String (scale * 100) + ".png");
         file.deleteFile();
