@@ -187,7 +187,8 @@ void BasicControl::openEditor (const juce::String& text)
     textEditor.setVisible (true);
     addAndMakeVisible (textEditor);
     textEditor.setText (text, true);
-    textEditor.grabKeyboardFocus();
+    if (textEditor.isShowing()) // an editor can only be focused on screen
+        textEditor.grabKeyboardFocus();
     textEditor.selectAll();
     repaint();
 }

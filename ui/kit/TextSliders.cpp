@@ -174,7 +174,8 @@ void CoarseTextSlider::mouseDoubleClick (const juce::MouseEvent&)
     textEditor.setVisible (true);
     addAndMakeVisible (textEditor);
     textEditor.setText (valueText, true);
-    textEditor.grabKeyboardFocus();
+    if (textEditor.isShowing()) // an editor can only be focused on screen
+        textEditor.grabKeyboardFocus();
     repaint();
 }
 
@@ -234,7 +235,7 @@ bool FineTextSlider::update (bool force)
         return false;
 
     cachedSemitones = semitones;
-    displayedValue = juce::roundToInt ((semitones - std::floor (semitones + 0.5f)) * 100.0f);
+    displayedValue = (int) std::lround ((semitones - std::floor (semitones + 0.5f)) * 100.0f); // half away from zero
     valueText = juce::String (displayedValue) + suffix;
     return true;
 }
@@ -386,7 +387,8 @@ void NonParamTextSlider::mouseDoubleClick (const juce::MouseEvent& event)
     textEditor.setVisible (true);
     addAndMakeVisible (textEditor);
     textEditor.setText (textFromValue(), true);
-    textEditor.grabKeyboardFocus();
+    if (textEditor.isShowing()) // an editor can only be focused on screen
+        textEditor.grabKeyboardFocus();
     textEditor.selectAll();
     repaint();
 }

@@ -37,7 +37,6 @@ struct PollingTest : testing::Test
 
     PollingTest()
     {
-        window.setOpaque (true);
         window.setBounds (0, 0, 400, 120);
         window.addToDesktop (0);
         window.setVisible (true);

@@ -213,7 +213,6 @@ TEST (WidgetSheet, RendersEveryWidgetInEachState)
     const int sheetWidth = nameWidth + 3 * cellWidth, sheetHeight = cellHeight * ((int) rows.size() + 1);
 
     juce::Component window;
-    window.setOpaque (true);
     window.setBounds (0, 0, sheetWidth, sheetHeight);
     window.addToDesktop (0);
     window.setVisible (true);
