@@ -4,6 +4,13 @@
 
 namespace
 {
+/** A plain window that paints its whole area, as an opaque desktop window must. */
+struct OpaqueWindow : juce::Component
+{
+    OpaqueWindow() { setOpaque (true); }
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff151522)); }
+};
+
 /** A knob that counts its polls and its paints. */
 struct CountingKnob : BasicKnob
 {
@@ -33,7 +40,7 @@ struct Meter : TimerComponent
 struct PollingTest : testing::Test
 {
     KitParams kit;
-    juce::Component window;
+    OpaqueWindow window;
 
     PollingTest()
     {
@@ -86,6 +93,9 @@ TEST_F (PollingTest, AHiddenOrUnchangedWidgetDoesNotRepaint)
     hidden.setBounds (300, 0, 100, 100);
 
     ASSERT_TRUE (waitUntil ([&] { return changing.paints > 0 && unchanged.paints > 0; }));
+    // Let the window's first exposures pass.
+    const auto settled = unchanged.polls + 10;
+    ASSERT_TRUE (waitUntil ([&] { return unchanged.polls >= settled; }));
     const auto unchangedPaints = unchanged.paints;
     const auto changingPaints = changing.paints;
 

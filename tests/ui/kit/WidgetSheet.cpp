@@ -13,6 +13,13 @@
 
 namespace
 {
+/** A plain window that paints its whole area, as an opaque desktop window must. */
+struct OpaqueWindow : juce::Component
+{
+    OpaqueWindow() { setOpaque (true); }
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff151522)); }
+};
+
 enum class State
 {
     normal,
@@ -83,7 +90,8 @@ int placeholderPixels (const juce::Image& image)
         for (int x = 0; x < image.getWidth(); ++x)
         {
             const auto pixel = image.getPixelAt (x, y);
-            const auto distance = std::abs (pixel.getRed() - violet.getRed()) + std::abs (pixel.getGreen() - violet.getGreen())
+            const auto distance = std::abs (pixel.getRed() - violet.getRed())
+                                  + std::abs (pixel.getGreen() - violet.getGreen())
                                   + std::abs (pixel.getBlue() - violet.getBlue());
             count += distance < 24 ? 1 : 0;
         }
@@ -212,7 +220,7 @@ TEST (WidgetSheet, RendersEveryWidgetInEachState)
     constexpr int cellWidth = 200, cellHeight = 70, nameWidth = 190;
     const int sheetWidth = nameWidth + 3 * cellWidth, sheetHeight = cellHeight * ((int) rows.size() + 1);
 
-    juce::Component window;
+    OpaqueWindow window;
     window.setBounds (0, 0, sheetWidth, sheetHeight);
     window.addToDesktop (0);
     window.setVisible (true);
@@ -252,13 +260,17 @@ TEST (WidgetSheet, RendersEveryWidgetInEachState)
                 const auto hoverAt = juce::Point<float> ((float) row.width * 0.5f, (float) row.height * 0.3f);
                 if (state != State::normal)
                 {
-                    juce::Desktop::setMousePosition (widget->localPointToGlobal (hoverAt.toInt()));
                     bool takesClicks = true, childrenTakeClicks = true;
                     widget->getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
-                    if (takesClicks)
-                    {
-                        EXPECT_TRUE (waitUntil ([&] { return widget->isMouseOver (true); })) << row.name;
-                    }
+                    // The window manager may still be placing the window: point again until the widget sees it.
+                    const auto hovered = waitUntil (
+                        [&]
+                        {
+                            juce::Desktop::setMousePosition (widget->localPointToGlobal (hoverAt.toInt()));
+                            return ! takesClicks || widget->isMouseOver (true);
+                        },
+                        std::chrono::seconds (5));
+                    EXPECT_TRUE (hovered) << row.name;
                     mouse.move (hoverAt);
                 }
                 if (state == State::active)
