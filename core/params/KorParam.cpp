@@ -23,7 +23,7 @@ KorParam::KorParam (const juce::String& name, const juce::String& label, KorPara
                                            juce::AudioProcessorParameterWithIDAttributes().withLabel (label)),
       value (defaultPlain),
       defaultValue (defaultPlain),
-      range (plainRange)
+      ownRange (plainRange)
 {
 }
 
@@ -31,7 +31,9 @@ KorParam::~KorParam() = default;
 
 float KorParam::getValue() const
 {
-    return toNormalised (range, (float) plain());
+    // Clamped for the moment in which a meta knob's range has switched and its value has not yet
+    // followed: the host never sees a value outside 0..1.
+    return std::clamp (toNormalised (getRange(), (float) plain()), 0.0f, 1.0f);
 }
 
 void KorParam::setValue (float normalised)
@@ -45,12 +47,12 @@ void KorParam::setValue (float normalised)
 
 void KorParam::applyValue (float normalised)
 {
-    storePlain ((double) toPlain (range, normalised));
+    storePlain ((double) toPlain (getRange(), normalised));
 }
 
 float KorParam::getDefaultValue() const
 {
-    return toNormalised (range, (float) defaultValue);
+    return toNormalised (getRange(), (float) defaultValue);
 }
 
 int KorParam::getNumSteps() const
@@ -70,12 +72,12 @@ bool KorParam::isBoolean() const
 
 juce::String KorParam::getText (float normalised, int maxLength) const
 {
-    return cut (juce::String ((double) toPlain (range, normalised), numDecimals), maxLength);
+    return cut (juce::String ((double) toPlain (getRange(), normalised), numDecimals), maxLength);
 }
 
 float KorParam::getValueForText (const juce::String& text) const
 {
-    return toNormalised (range, (float) readNumber (text));
+    return toNormalised (getRange(), (float) readNumber (text));
 }
 
 bool KorParam::isAutomatable() const
@@ -93,7 +95,7 @@ void KorParam::setPlainValueNotifyingHost (float plainValue)
     if ((float) plain() == plainValue)
         return;
 
-    const auto normalised = toNormalised (range, plainValue);
+    const auto normalised = std::clamp (toNormalised (getRange(), plainValue), 0.0f, 1.0f);
     setValue (normalised);
     sendValueChangedMessageToListeners (normalised);
 }
@@ -103,7 +105,7 @@ void KorParam::setPlainValueAsGesture (float plainValue)
     if ((float) plain() == plainValue)
         return;
 
-    const auto normalised = toNormalised (range, plainValue);
+    const auto normalised = std::clamp (toNormalised (getRange(), plainValue), 0.0f, 1.0f);
     beginChangeGesture();
     setValue (normalised);
     sendValueChangedMessageToListeners (normalised);
@@ -112,7 +114,7 @@ void KorParam::setPlainValueAsGesture (float plainValue)
 
 void KorParam::nudge (int step)
 {
-    const auto stepped = std::clamp (plain() + step, lowestOf (range), highestOf (range));
+    const auto stepped = std::clamp (plain() + step, lowestOf (getRange()), highestOf (getRange()));
     setPlainValueAsGesture ((float) stepped);
 }
 

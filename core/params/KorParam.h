@@ -58,13 +58,15 @@ public:
 
     /** The plain value; lock-free, for any thread. */
     double plain() const noexcept { return value.load (std::memory_order_relaxed); }
+    /** Where the plain value lives, for watchers that poll it (`ParamUpdater`). */
+    const std::atomic<double>& plainSource() const noexcept { return value; }
     double plainDefault() const noexcept { return defaultValue; }
-    const KorParamRange& getRange() const noexcept { return range; }
+    const KorParamRange& getRange() const noexcept { return *range.load (std::memory_order_acquire); }
 
     /** The normalised value of a plain one, through the float copies of the range; not clamped. */
-    float normalise (double plainValue) const noexcept { return toNormalised (range, (float) plainValue); }
+    float normalise (double plainValue) const noexcept { return toNormalised (getRange(), (float) plainValue); }
     /** The plain value of a normalised one, as `setValue` computes it. */
-    double denormalise (float normalised) const noexcept { return (double) toPlain (range, normalised); }
+    double denormalise (float normalised) const noexcept { return (double) toPlain (getRange(), normalised); }
 
     void disableAutomation() noexcept { automatable = false; }
 
@@ -86,7 +88,11 @@ protected:
 
     /** Stores a plain value as it stands; for subclasses' `applyValue`. */
     void storePlain (double plainValue) noexcept { value.store (plainValue, std::memory_order_relaxed); }
-    void setRange (KorParamRange newRange) noexcept { range = newRange; }
+    /** During construction only. */
+    void setRange (KorParamRange newRange) noexcept { ownRange = newRange; }
+    /** Switches to another range at any time, from any thread: readers see the old or the new one whole.
+        The range must outlive the parameter. */
+    void switchRange (const KorParamRange& newRange) noexcept { range.store (&newRange, std::memory_order_release); }
     void setDefaultPlain (double plainDefault) noexcept { defaultValue = plainDefault; }
     void setNumSteps (int steps) noexcept { numSteps = steps; }
     void setNumDecimals (int decimals) noexcept { numDecimals = decimals; }
@@ -98,7 +104,8 @@ protected:
 private:
     std::atomic<double> value;
     double defaultValue;
-    KorParamRange range;
+    KorParamRange ownRange;
+    std::atomic<const KorParamRange*> range { &ownRange };
     int numSteps = 0;
     juce::CriticalSection listenerLock;
     std::set<LockListener*> lockListeners;

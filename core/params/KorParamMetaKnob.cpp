@@ -26,8 +26,10 @@ void KorParamMetaPolarity::applyValue (float normalised)
     const auto knobPosition = metaKnob->getValue();
     const auto polarity = (int) (normalised + normalised);
 
-    // 0: 0 to 1, 1: -1 to 0, 2: -1 to 1. The knob keeps its normalised position in the new range.
-    metaKnob->setRange (KorParamRange (polarity > 0 ? -1.0 : 0.0, polarity == 1 ? 0.0 : 1.0));
+    // 0: 0 to 1, 1: -1 to 0, 2: -1 to 1. The knob keeps its normalised position in the new range, which
+    // it switches to whole, while other threads read it.
+    static constexpr KorParamRange positive (0.0, 1.0), negative (-1.0, 0.0), bipolar (-1.0, 1.0);
+    metaKnob->switchRange (polarity == 0 ? positive : (polarity == 1 ? negative : bipolar));
     KorParamSelector::applyValue (normalised);
     metaKnob->setValue (knobPosition);
 }

@@ -27,8 +27,7 @@ public:
         1000 / (rate * release time in ms), at most 1. */
     void setUpdateRate (double updatesPerSecond) noexcept
     {
-        updateRate = updatesPerSecond;
-        releaseCoefficient = std::min (1.0, 1000.0 / (updateRate * releaseTimeMs));
+        releaseCoefficient = std::min (1.0, 1000.0 / (updatesPerSecond * releaseTimeMs));
     }
 
     /** Updates the held value from the block peak, publishes it and returns it. */
@@ -61,8 +60,7 @@ private:
     static constexpr double releaseTimeMs = 450.0;
 
     double heldValue = 0.0;
-    double releaseCoefficient = 0.006449987402368355;
-    double updateRate = 344.53125;
+    double releaseCoefficient = 0.006449987402368355; // 44100 / 128 updates per second
     std::atomic<float>* displayTarget = nullptr;
     std::atomic<bool>* clipFlag = nullptr;
 };

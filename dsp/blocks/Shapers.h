@@ -10,6 +10,7 @@ inline double fastSine (double x) noexcept
 {
     const auto sign = x >= 0.0 ? 1.0 : -1.0;
     auto a = std::abs (x);
+    a = a < 1.0e15 ? a : 0.0; // a NaN, or a phase too large to have a fraction left, reads as 0
     a -= 2.0 * static_cast<double> (static_cast<long long> (a * 0.5 + 0.5));
     const auto b = 4.0 * a * (1.0 - std::abs (a));
     return (b * 0.224008178776 * (std::abs (b) - 1.0) + b) * sign;

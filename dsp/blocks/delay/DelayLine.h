@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/blocks/delay/LagrangeTaps.h"
+
 #include <array>
 
 class DelayMemoryPool;
@@ -18,7 +20,7 @@ public:
     DelayLine();
 
     /** The shortest delay that `read` accepts: just above -1 sample. */
-    static constexpr double minimumDelay = -0.999999; // as LagrangeTaps::minimumDelay
+    static constexpr double minimumDelay = LagrangeTaps::minimumDelay;
 
     void setPool (DelayMemoryPool* newPool) noexcept { pool = newPool; }
 

@@ -1,5 +1,7 @@
 #include "dsp/blocks/delay/DelayMemoryPool.h"
 
+#include <new>
+
 bool DelayMemoryPool::resize (double sampleRate, int factor, int seconds)
 {
     const auto newSize =
@@ -8,12 +10,20 @@ bool DelayMemoryPool::resize (double sampleRate, int factor, int seconds)
         return false;
 
     for (auto& half : halves)
-    {
         half.reset();
-        half.reset (new double[newSize]); // left uninitialised: the pages stay untouched until written
+
+    // Left uninitialised: the pages stay untouched until written. Without the memory the pool stays empty, its
+    // lines run on their spare samples, and the next resize tries again; nothing throws on the audio thread.
+    auto first = std::unique_ptr<double[]> (new (std::nothrow) double[newSize]);
+    auto second = std::unique_ptr<double[]> (new (std::nothrow) double[newSize]);
+    const auto allocated = first != nullptr && second != nullptr;
+    if (allocated)
+    {
+        halves[0] = std::move (first);
+        halves[1] = std::move (second);
     }
 
-    size = newSize;
+    size = allocated ? newSize : 0;
     activeHalf = 0;
     fill = 0;
     lineCount = 0;

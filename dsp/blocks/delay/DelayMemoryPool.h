@@ -17,7 +17,8 @@ public:
     /** Sizes both halves for `seconds` of delay at the given rate and factor:
         (integer part of sampleRate) * factor * seconds doubles each. Returns false, changing nothing, when
         the size is unchanged; otherwise allocates two new halves (not cleared), makes half 0 active, empties
-        it and returns true. This is the one allocation allowed on the audio thread. */
+        it and returns true. This is the one allocation allowed on the audio thread. When the memory cannot be
+        had, the pool is left empty (size 0) and every claim fails. */
     bool resize (double sampleRate, int factor, int seconds);
 
     /** Makes the other half active and empty. */

@@ -69,12 +69,20 @@ namespace
 
     The recursion is grouped as y[j] = (x[j] + b1 x[j-1] + z2) - a1 y[j-1], so that each output waits for one
     multiply and one subtraction after the one before, and consecutive sections overlap in the pipeline.
-    In a sparse run (an interpolator's first section) only x[0] is non-zero, and its products with zeros are left out.
- */
-template <int count, bool sparse>
-inline void runSection (const OversamplingSection& c, double* z, StereoDouble (&signal)[count]) noexcept
+    In a sparse run (an interpolator's first section) only x[0] is non-zero, and its products with zeros are left out;
+    so are the products with a b2 of exactly 1, which many sections have. */
+template <typename Design, std::size_t section, int count, bool sparse>
+inline void runSection (double* z, StereoDouble (&signal)[count]) noexcept
 {
+    constexpr auto& c = Design::sections[section];
     const auto b1 = StereoDouble::both (c.b1), b2 = StereoDouble::both (c.b2);
+    const auto timesB2 = [b2] (StereoDouble x)
+    {
+        if constexpr (c.b2 == 1.0)
+            return x;
+        else
+            return b2 * x;
+    };
     const auto a1 = StereoDouble::both (c.a1), a2 = StereoDouble::both (c.a2);
     const auto z1 = StereoDouble::load (z);
     auto z2 = StereoDouble::load (z + 2);
@@ -88,7 +96,7 @@ inline void runSection (const OversamplingSection& c, double* z, StereoDouble (&
         const auto x = sparse ? StereoDouble::zero() : signal[j];
         const auto previousXIsZero = sparse && j > 1;
         const auto feedForward = sparse ? (previousXIsZero ? z2 : b1 * previousX + z2) : (x + b1 * previousX) + z2;
-        z2 = previousXIsZero ? StereoDouble::zero() - a2 * previousY : b2 * previousX - a2 * previousY;
+        z2 = previousXIsZero ? StereoDouble::zero() - a2 * previousY : timesB2 (previousX) - a2 * previousY;
         const auto y = feedForward - a1 * previousY;
         previousX = x;
         previousY = y;
@@ -96,32 +104,21 @@ inline void runSection (const OversamplingSection& c, double* z, StereoDouble (&
     }
 
     (b1 * previousX - a1 * previousY + z2).store (z);
-    (b2 * previousX - a2 * previousY).store (z + 2);
+    (timesB2 (previousX) - a2 * previousY).store (z + 2);
 }
 } // namespace
 
 template <int factor>
 template <int count, bool sparseInput>
-void StereoOversamplingFilter<factor>::runSections (double* left, double* right) noexcept
+void StereoOversamplingFilter<factor>::runSections (StereoDouble (&signal)[count]) noexcept
 {
     using Design = OversamplingDesign<factor>;
 
-    StereoDouble signal[count];
-    const auto gain = StereoDouble::both (Design::gain);
-    for (int j = 0; j < count; ++j)
-        signal[j] = StereoDouble::of (left[j], right[j]) * gain;
-
     [&]<std::size_t... k> (std::index_sequence<k...>)
     {
-        (runSection < count, sparseInput && k == 0 > (Design::sections[k], state.data() + 4 * k, signal), ...);
+        (runSection<Design, k, count, (sparseInput && k == 0)> (state.data() + 4 * k, signal), ...);
     }
     (std::make_index_sequence<numSections>());
-
-    for (int j = 0; j < count; ++j)
-    {
-        left[j] = signal[j].left();
-        right[j] = signal[j].right();
-    }
 }
 
 template <int factor>
@@ -152,11 +149,18 @@ void StereoOversamplingFilter<factor>::upsample (double left, double right, doub
     }
 
     resting = false;
-    std::fill_n (leftOut, factor, 0.0);
-    std::fill_n (rightOut, factor, 0.0);
-    leftOut[0] = factor * left;
-    rightOut[0] = factor * right;
-    runSections<factor, true> (leftOut, rightOut);
+    StereoDouble signal[factor];
+    signal[0] = StereoDouble::of (left, right) * StereoDouble::both (factor * OversamplingDesign<factor>::gain);
+    for (int j = 1; j < factor; ++j)
+        signal[j] = StereoDouble::zero();
+
+    runSections<factor, true> (signal);
+
+    for (int j = 0; j < factor; ++j)
+    {
+        leftOut[j] = signal[j].left();
+        rightOut[j] = signal[j].right();
+    }
 
     if (silent)
         noteSilentInput();
@@ -175,17 +179,19 @@ StereoSample StereoOversamplingFilter<factor>::downsample (const double* left, c
         return {};
 
     resting = false;
-    double l[factor], r[factor];
-    std::copy_n (left, factor, l);
-    std::copy_n (right, factor, r);
-    runSections<factor, false> (l, r);
+    StereoDouble signal[factor];
+    const auto gain = StereoDouble::both (OversamplingDesign<factor>::gain);
+    for (int j = 0; j < factor; ++j)
+        signal[j] = StereoDouble::of (left[j], right[j]) * gain;
+
+    runSections<factor, false> (signal);
 
     if (silent)
         noteSilentInput();
     else
         silentRuns = 0;
 
-    return { l[0], r[0] };
+    return { signal[0].left(), signal[0].right() };
 }
 
 template <int factor>
@@ -194,8 +200,14 @@ void StereoOversamplingFilter<factor>::process (double* left, double* right, int
     resting = false;
     silentRuns = 0;
 
+    const auto gain = StereoDouble::both (OversamplingDesign<factor>::gain);
     for (int n = 0; n < numSamples; ++n)
-        runSections<1, false> (left + n, right + n);
+    {
+        StereoDouble signal[1] = { StereoDouble::of (left[n], right[n]) * gain };
+        runSections<1, false> (signal);
+        left[n] = signal[0].left();
+        right[n] = signal[0].right();
+    }
 }
 
 template <int factor>

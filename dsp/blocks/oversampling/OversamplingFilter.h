@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/blocks/oversampling/StereoDouble.h"
+
 #include <array>
 
 /** One channel of the anti-aliasing cascades, in direct form I, one sub-sample at a time.
@@ -64,10 +66,10 @@ private:
     static constexpr int numSections = factor == 8 ? 10 : 16;
 
     template <int count, bool sparseInput>
-    void runSections (double* left, double* right) noexcept;
+    void runSections (StereoDouble (&signal)[count]) noexcept;
     void noteSilentInput() noexcept;
 
-    alignas (16) std::array<double, 4 * numSections> state {}; // per section: z1 left, z1 right, z2 left, z2 right
+    std::array<double, 4 * numSections> state {}; // per section: z1 left, z1 right, z2 left, z2 right
     bool resting = true;
     int silentRuns = 0;
 };

@@ -16,7 +16,7 @@ struct StereoDouble
 
     static StereoDouble load (const double* leftThenRight) noexcept
     {
-        return { _mm_load_pd (leftThenRight) };
+        return { _mm_loadu_pd (leftThenRight) };
     }
     static StereoDouble of (double left, double right) noexcept
     {
@@ -33,7 +33,7 @@ struct StereoDouble
 
     void store (double* leftThenRight) const noexcept
     {
-        _mm_store_pd (leftThenRight, v);
+        _mm_storeu_pd (leftThenRight, v);
     }
     double left() const noexcept
     {

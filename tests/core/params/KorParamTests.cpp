@@ -82,12 +82,20 @@ TEST (KorParam, AGestureSetterSendsOneGestureOnlyForARealChange)
     EXPECT_EQ (parameter.applied, 1 + 1) << "the side effect runs once";
     EXPECT_EQ (log.count ('v'), 1);
     EXPECT_EQ (log.count ('b'), 0);
+
+    log.events.clear();
+    parameter.setPlainValueAsGesture (5.0f);
+    EXPECT_FLOAT_EQ (log.events.at (1).value, 1.0f) << "the host hears a normalised value";
+    EXPECT_DOUBLE_EQ (parameter.plain(), 1.0);
     parameter.removeListener (&log);
 }
 
 TEST (KorParam, NudgeStepsAndStopsAtTheEnds)
 {
-    KorParamSelector selector ("Routing", 3, 4, "Routing");
+    TestProcessor processor;
+    auto* owned = new KorParamSelector ("Routing", 3, 4, "Routing");
+    processor.addParameter (owned);
+    auto& selector = *owned;
     selector.nudge (1);
     EXPECT_DOUBLE_EQ (selector.plain(), 4.0);
     selector.nudge (1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 class ModulationParamTest : public testing::Test
 {
@@ -262,4 +263,52 @@ TEST_F (ModulationParamTest, TheShapeTextNamesABankAndAPosition)
     EXPECT_EQ (shape.getText (1.0f, 0), "D 100");
     EXPECT_FLOAT_EQ (shape.getValueForText ("b 37"), 137.0f / 400.0f);
     EXPECT_FLOAT_EQ (shape.getValueForText ("37"), 7.0f / 400.0f) << "the first character is taken as the bank";
+}
+
+TEST_F (ModulationParamTest, TheHostHearsOfAPatternsStepsAtTheNextTick)
+{
+    auto& lastStep = *slot.sequencer.steps[15];
+    GestureLog log;
+    lastStep.addListener (&log);
+    slot.sequencer.shape->addListener (&log);
+
+    slot.sequencer.pattern->setValue (0.2f);
+    EXPECT_TRUE (log.events.empty()) << "set silently";
+    ASSERT_TRUE (waitUntil ([&] { return log.count ('v') == 2; }));
+    EXPECT_FLOAT_EQ (log.events[0].value, lastStep.getValue());
+    EXPECT_FLOAT_EQ (log.events[1].value, slot.sequencer.shape->getValue()) << "the shape after the steps";
+
+    lastStep.removeListener (&log);
+    slot.sequencer.shape->removeListener (&log);
+}
+
+TEST_F (ModulationParamTest, MetaParametersMayBeAutomatedWhileTheEditorReads)
+{
+    // Host automation arrives on the audio thread while the editor polls; every value crosses whole.
+    auto& knob = *slot.metaKnob.knob;
+    auto& mode = *params.filter[0].stereoMode (Destination::cutoff, 0);
+    std::atomic<bool> done { false };
+
+    std::thread automation (
+        [&]
+        {
+            for (int i = 0; i < 2000; ++i)
+            {
+                slot.metaKnob.polarity->setValue ((float) (i % 3) * 0.5f);
+                slot.sequencer.pattern->setValue ((float) (i % 100) / 100.0f);
+                mode.setValue ((float) (i % 3) * 0.5f);
+            }
+            done = true;
+        });
+
+    while (! done)
+    {
+        const auto position = knob.getValue();
+        EXPECT_GE (position, -1e-6f);
+        EXPECT_LE (position, 1.0f + 1e-6f);
+        EXPECT_FALSE (knob.getText (position, 0).isEmpty());
+        EXPECT_LE (std::abs (params.modulationLive[0].sequencerSteps[3].load()), 1.0);
+    }
+
+    automation.join();
 }

@@ -37,10 +37,7 @@ class TestTuning : public Microtuning
 class CountingCCManager : public MidiCCManager
 {
 public:
-    std::optional<float> getParameterValueForCC (int) override { return {}; }
     void setParameterFromCC (int, float) override {}
-    void parameterChangedByCC (int, float) override {}
-    void parameterChangeByCCEnded (int, float, float) override {}
     void loadPresetFromCC (int, int) override {}
     void loadPresetFromNote (int) override {}
     void allSoundOff() override { ++soundOffs; }

@@ -108,6 +108,7 @@ TEST (Shapers, SineApproximationAndClipCurves)
     for (const auto& [x, sine] : { std::pair { 0.5, 1.0 }, { 1.0, 0.0 }, { -0.5, -1.0 }, { 2.5, 1.0 }, { 0.0, 0.0 } })
         EXPECT_NEAR (fastSine (x), sine, 1.0e-12) << x;
 
+    EXPECT_EQ (fastSine (notANumber), 0.0);
     for (double x = -3.0; x <= 3.0; x += 0.01)
     {
         EXPECT_NEAR (fastSine (x), std::sin (std::numbers::pi * x), 1.0e-3) << x;

@@ -210,3 +210,21 @@ TEST (SwapDelayBuffer, StartsEveryUseOnCleanMemory)
     buffer.swap();
     EXPECT_EQ (buffer.active, inUse);
 }
+
+TEST (DelayMemoryPool, WithoutMemoryItStaysEmptyAndItsLinesStaySafe)
+{
+    DelayMemoryPool pool;
+    EXPECT_TRUE (pool.resize (1.0e15, 8, 52)); // far beyond any machine
+    EXPECT_EQ (pool.getSize(), 0u);
+    EXPECT_EQ (pool.claim (1), nullptr);
+
+    DelayLine line;
+    line.setPool (&pool);
+    line.setLength (1000);
+    EXPECT_FALSE (line.isSeatedInPool());
+    line.write (1.0);
+    EXPECT_EQ (line.read (0.0), 1.0);
+
+    EXPECT_TRUE (pool.resize (2000.0, 1, 1)); // and the next size is tried afresh
+    EXPECT_TRUE (line.seat());
+}

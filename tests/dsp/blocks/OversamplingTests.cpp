@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace
 {
 double monoStep (OversamplingFilter& filter, int factor, double x)
@@ -71,12 +73,13 @@ TEST (StereoOversamplingFilter, MatchesTheDirectFormCascadeOnBothChannels)
     const auto compare = [] (auto& stereo, int factor)
     {
         OversamplingFilter upLeft, upRight, downLeft, downRight;
-        juce::Random random (factor);
+        std::mt19937 random ((unsigned) factor);
+        std::uniform_real_distribution<double> noise (-1.0, 1.0);
         auto worst = 0.0;
 
         for (int n = 0; n < 5000; ++n)
         {
-            const auto left = random.nextDouble() * 2.0 - 1.0;
+            const auto left = noise (random);
             const auto right = std::sin (0.01 * n);
 
             double stereoLeft[8], stereoRight[8];

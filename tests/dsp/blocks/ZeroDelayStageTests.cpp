@@ -79,7 +79,7 @@ TEST (ZFPeakingEq, UnityGainIsTransparentAndTheBellPeaksAtItsGain)
 
         for (const auto gainDb : { -12.0, 6.0, 18.0 })
         {
-            rig.resonance = juce::Decibels::decibelsToGain (gainDb);
+            rig.resonance = std::pow (10.0, gainDb / 20.0);
             EXPECT_NEAR (rig.gainDb (0.05), gainDb, 0.05) << k << " " << gainDb;
             EXPECT_NEAR (rig.gainDb (0.0005), 0.0, 0.3) << k << " " << gainDb;
         }
