@@ -21,8 +21,14 @@ else()
 endif()
 
 find_program(SONDREL_CCACHE ccache)
+# The compiler cache lives in the work tree unless the environment names another one.
+if(DEFINED ENV{CCACHE_DIR})
+    set(SONDREL_CCACHE_DIR "$ENV{CCACHE_DIR}" CACHE PATH "Where ccache keeps its objects")
+else()
+    set(SONDREL_CCACHE_DIR "${PROJECT_SOURCE_DIR}/.cache/ccache" CACHE PATH "Where ccache keeps its objects")
+endif()
 if(SONDREL_CCACHE AND NOT MSVC)
-    set(launcher "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+    set(launcher "${CMAKE_COMMAND}" -E env "CCACHE_DIR=${SONDREL_CCACHE_DIR}" "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 "${SONDREL_CCACHE}")
     set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})

@@ -55,6 +55,9 @@ sondrel_take_module_sources(extra_sources juce_audio_formats juce_dsp)
 add_library(sondrel_juce_extras STATIC EXCLUDE_FROM_ALL ${extra_sources})
 target_link_libraries(sondrel_juce_extras PUBLIC sondrel_juce_base juce_audio_formats juce_dsp)
 
+# The audio devices, for the development host, which compiles them itself.
+sondrel_take_module_sources(SONDREL_JUCE_DEVICE_SOURCES juce_audio_devices)
+
 # Debian's JUCE leaves out the picture libraries that JUCE otherwise bundles.
 if(NOT EXISTS "${JUCE_MODULES_DIR}/juce_graphics/image_formats/pnglib/png.c")
     find_package(PNG REQUIRED)

@@ -37,3 +37,18 @@ function(sondrel_add_library name)
     target_link_libraries(${name} PUBLIC sondrel_settings ${ARG_LINK})
     sondrel_configure_target(${name} sondrel_pch)
 endfunction()
+
+# sondrel_add_benchmarks(name [LINK libraries...] SOURCES files...): one benchmark program, which
+# `make bench` runs with the others in bench/.
+add_custom_target(benchmarks)
+function(sondrel_add_benchmarks name)
+    cmake_parse_arguments(ARG "" "" "LINK;SOURCES" ${ARGN})
+    if(NOT ARG_SOURCES)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE sondrel_test_environment benchmark::benchmark_main ${ARG_LINK})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
+    sondrel_configure_target(${name} sondrel_pch)
+    add_dependencies(benchmarks ${name})
+endfunction()

@@ -1,0 +1,195 @@
+#include "tests/plugin/PluginRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+juce::File ardourLibraryFolder()
+{
+    auto folders = juce::File ("/usr/lib").findChildFiles (juce::File::findDirectories, false, "ardour*");
+    folders.sort();
+    for (int i = folders.size(); --i >= 0;)
+        if (folders[i].getChildFile ("ardour-vst3-scanner").existsAsFile())
+            return folders[i];
+    return {};
+}
+
+/** Restores DISPLAY when it goes. */
+struct WithoutDisplay
+{
+    WithoutDisplay()
+    {
+        if (const auto* value = std::getenv ("DISPLAY"))
+            saved = value;
+        unsetenv ("DISPLAY");
+    }
+
+    ~WithoutDisplay()
+    {
+        if (saved.isNotEmpty())
+            setenv ("DISPLAY", saved.toRawUTF8(), 1);
+    }
+
+    juce::String saved;
+};
+} // namespace
+
+TEST (PluginFiles, DeclareSondrelsNamesBusesLatencyAndTail)
+{
+    for (const auto& plugin : builtPluginFiles())
+    {
+        const auto info = runHost ({ "info", plugin.file.getFullPathName() });
+        ASSERT_EQ (info.exitCode, 0) << plugin.format << "\n" << info.output;
+
+        for (const auto* line : { "name: Sondrel\n", "manufacturer: Korvane Music\n", "latency: 7 samples\n",
+                                  "tail: 36 s\n", "midi input: yes\n", "midi output: no\n", "editor: yes\n" })
+            EXPECT_TRUE (info.output.contains (line)) << plugin.format << " lacks " << line;
+
+        if (juce::String (plugin.format) == "VST3")
+            for (const auto* line : { "version: 1.0.1\n", "category: Fx|Filter\n", "inputs: Input (2), SideChain (2)\n",
+                                      "outputs: Output (2)\n" })
+                EXPECT_TRUE (info.output.contains (line)) << plugin.format << " lacks " << line;
+        else
+            EXPECT_TRUE (info.output.contains ("unique id: SdRk\n")) << info.output.substring (0, 400);
+    }
+}
+
+TEST (PluginFiles, PassTheInputThroughDelayedByTheLatency)
+{
+    const auto input = temporaryFile ("loop.wav");
+    ASSERT_EQ (runHost ({ "loop", input.getFullPathName() }).exitCode, 0);
+    const auto dry = readWav (input);
+    ASSERT_GT (dry.getNumSamples(), 48000);
+
+    for (const auto& plugin : builtPluginFiles())
+    {
+        const auto output = temporaryFile (juce::String (plugin.format) + ".wav");
+        const auto render = runHost ({ "render", plugin.file.getFullPathName(), input.getFullPathName(),
+                                       output.getFullPathName(), "--block", "480" });
+        ASSERT_EQ (render.exitCode, 0) << plugin.format << "\n" << render.output;
+
+        const auto wet = readWav (output);
+        ASSERT_EQ (wet.getNumSamples(), dry.getNumSamples()) << plugin.format;
+        ASSERT_EQ (wet.getNumChannels(), 2) << plugin.format;
+        EXPECT_GT (wet.getMagnitude (0, wet.getNumSamples()), 0.1f) << plugin.format;
+
+        constexpr int latency = 7;
+        int mismatches = 0;
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            for (int i = 0; i < latency; ++i)
+                mismatches += wet.getSample (channel, i) != 0.0f ? 1 : 0;
+            for (int i = latency; i < wet.getNumSamples(); ++i)
+                mismatches += wet.getSample (channel, i) != dry.getSample (channel, i - latency) ? 1 : 0;
+        }
+        EXPECT_EQ (mismatches, 0) << plugin.format;
+    }
+}
+
+TEST (PluginFiles, KeepTheirStateThroughASaveAndALoad)
+{
+    for (const auto& plugin : builtPluginFiles())
+    {
+        const auto first = temporaryFile ("first.state");
+        const auto second = temporaryFile ("second.state");
+        ASSERT_EQ (
+            runHost ({ "info", plugin.file.getFullPathName(), "--save-state", first.getFullPathName() }).exitCode, 0);
+        const auto reloaded = runHost ({ "info", plugin.file.getFullPathName(), "--state", first.getFullPathName(),
+                                         "--save-state", second.getFullPathName() });
+        ASSERT_EQ (reloaded.exitCode, 0) << plugin.format << "\n" << reloaded.output;
+        EXPECT_GT (first.getSize(), 0) << plugin.format;
+        EXPECT_TRUE (first.hasIdenticalContentTo (second)) << plugin.format;
+    }
+}
+
+TEST (PluginFiles, ExportTheirEntryPoints)
+{
+    for (const auto& plugin : builtPluginFiles())
+    {
+        const auto symbols = runProgram ({ "nm", "-D", "--defined-only", plugin.binary.getFullPathName() });
+        ASSERT_EQ (symbols.exitCode, 0) << symbols.output;
+        EXPECT_TRUE (symbols.output.contains (juce::String (" T ") + plugin.entryPoint + "\n")) << plugin.format;
+    }
+}
+
+TEST (PluginFiles, AreAcceptedByArdoursScannersWithTheirCodes)
+{
+    const auto ardour = ardourLibraryFolder();
+    ASSERT_TRUE (ardour.isDirectory()) << "Ardour's scanners were not found in /usr/lib/ardour*: install ardour";
+
+    // The VST3 class ID carries the manufacturer code "KRNz" and the plug-in code "SdRk" in hex; the
+    // VST2 ID is "SdRk" as a number.
+    const std::map<juce::String, std::pair<const char*, const char*>> expected {
+        { "VST3", { "ardour-vst3-scanner", "uid=\"ABCDEF019182FAEB4B524E7A5364526B\"" } },
+        { "VST2", { "ardour-vst-scanner", "id=\"1399083627\"" } },
+    };
+
+    for (const auto& plugin : builtPluginFiles())
+    {
+        const auto& [scanner, code] = expected.at (plugin.format);
+        const auto scan =
+            runProgram ({ "env", "LD_LIBRARY_PATH=" + ardour.getFullPathName(),
+                          ardour.getChildFile (scanner).getFullPathName(), "-f", "-v", plugin.file.getFullPathName() });
+        EXPECT_EQ (scan.exitCode, 0) << plugin.format << "\n" << scan.output;
+        EXPECT_TRUE (scan.output.contains ("name=\"Sondrel\"")) << scan.output;
+        EXPECT_TRUE (scan.output.contains (code)) << scan.output;
+    }
+}
+
+TEST (SondrelHost, SetsAParameterByName)
+{
+    const auto vst3 = builtPluginFiles().front().file.getFullPathName();
+    const auto before = runHost ({ "info", vst3 });
+    const auto after = runHost ({ "info", vst3, "--set", "Bypass=1" });
+    ASSERT_EQ (after.exitCode, 0) << after.output;
+    EXPECT_TRUE (before.output.contains ("parameter: Bypass = Off\n"));
+    EXPECT_TRUE (after.output.contains ("parameter: Bypass = On\n"));
+}
+
+TEST (SondrelHost, RejectsBadArgumentsWithOneClearLine)
+{
+    const auto vst3 = builtPluginFiles().front().file.getFullPathName();
+    const auto notAudio = temporaryFile ("notes.wav");
+    ASSERT_TRUE (notAudio.replaceWithText ("not a sound"));
+    const auto out = temporaryFile ("out.wav").getFullPathName();
+
+    const std::vector<std::pair<juce::StringArray, const char*>> cases {
+        { { "--bogus", vst3 }, "unknown option" },
+        { { "dance", vst3 }, "unknown command" },
+        { { "info", temporaryFile ("missing.vst3").getFullPathName() }, "no such file" },
+        { { "info", notAudio.getFullPathName() }, "not a plug-in file" },
+        { { "render", vst3, temporaryFile ("missing.wav").getFullPathName(), out }, "no such file" },
+        { { "render", vst3, notAudio.getFullPathName(), out }, "not a WAV or AIFF file" },
+        { { "render", vst3 }, "expected a plug-in file" },
+        { { "info", vst3, "--set", "No Such Knob=1" }, "no parameter named 'No Such Knob'" },
+        { { "info", vst3, "--rate", "fast" }, "--rate wants a number" },
+        { { "info", vst3, "--preset", notAudio.getFullPathName() }, "takes no preset of the kind" },
+    };
+
+    for (const auto& [arguments, message] : cases)
+    {
+        const auto result = runHost (arguments);
+        const auto text = result.output.trim();
+        EXPECT_NE (result.exitCode, 0) << arguments.joinIntoString (" ");
+        EXPECT_TRUE (text.startsWith ("sondrel-host: ") && text.contains (message) && ! text.contains ("\n"))
+            << arguments.joinIntoString (" ") << "\n"
+            << text;
+    }
+}
+
+TEST (SondrelHost, RendersTheLoopToAFileWhenThereIsNoDisplay)
+{
+    const WithoutDisplay noDisplay;
+    const auto output = temporaryFile ("played.wav");
+
+    for (const auto& plugin : builtPluginFiles())
+    {
+        output.deleteFile();
+        const auto played = runHost ({ "play", plugin.file.getFullPathName(), "--output", output.getFullPathName() });
+        ASSERT_EQ (played.exitCode, 0) << plugin.format << "\n" << played.output;
+        EXPECT_TRUE (played.output.contains (output.getFullPathName())) << played.output;
+        EXPECT_GT (readWav (output).getNumSamples(), 4 * 48000) << plugin.format;
+    }
+}
