@@ -1,19 +1,31 @@
 #include "ui/kit/Artwork.h"
 
+#include "resources/Resources.h"
+
 namespace Artwork
 {
+namespace
+{
+Data of (const Resources::Asset& asset)
+{
+    return { asset.data, asset.size > 0 ? (size_t) asset.size : 0 };
+}
+} // namespace
+
 Data typeface()
 {
-    return {};
+    return of (Resources::robotoRegular);
 }
 
-Data icon (int)
+Data icon (int index)
 {
-    return {};
+    if (index < 0 || (size_t) index >= Resources::lookAndFeelIcons.size())
+        return {};
+    return of (*Resources::lookAndFeelIcons[(size_t) index]);
 }
 
 Data titleSvg()
 {
-    return {};
+    return of (Resources::titleSvg);
 }
 } // namespace Artwork

@@ -203,6 +203,7 @@ TEST (WidgetSheet, RendersEveryWidgetInEachState)
           {
               auto title = std::make_unique<MulticolorTitleButton>();
               title->loadTitleDrawables();
+              title->layoutTitle(); // the sheet then places it where it likes
               return title;
           } },
         { "Labels", 120, 20,
