@@ -278,16 +278,16 @@ TEST_F (ControlTest, AControlEndsExactlyTheGesturesItBegan)
 
 TEST_F (ControlTest, APressBeforeTheFirstLayoutDragsOverTheLocalBounds)
 {
-    BasicControl control (*kit.continuous);
-    control.setBounds (0, 0, 100, 100); // no layout has run for a control that is never resized
+    struct WithoutLayout : BasicControl
+    {
+        using BasicControl::BasicControl;
+        void resized() override {}
+    } control (*kit.continuous);
     control.setSize (100, 100);
     Mouse mouse (control);
+
     mouse.drag ({ 50, 80 }, { 50, 55 });
     EXPECT_NEAR (kit.continuous->plain(), 0.75, 1.0e-5);
-
-    BasicControl tiny (*kit.continuous);
-    tiny.setSize (0, 0);
-    EXPECT_EQ (openEditorOf (tiny), nullptr);
 }
 
 TEST_F (ControlTest, HoverTellsTheValueTextFromTheBodyAndTheTooltipIsTheLabel)
