@@ -253,7 +253,7 @@ juce::Image contactSheet (float zoom)
         rowHeight = juce::jmax (rowHeight, h);
     }
     const auto iconsY = y + rowHeight + 40.0f;
-    const auto sheetHeight = (int) (iconsY + 200.0f * zoom);
+    const auto sheetHeight = (int) (iconsY + 260.0f * zoom);
 
     juce::Image sheet (juce::Image::RGB, sheetWidth, sheetHeight, true, juce::SoftwareImageType());
     juce::Graphics g (sheet);
@@ -308,7 +308,7 @@ juce::Image contactSheet (float zoom)
     check (xml != nullptr, "the title SVG does not parse");
     auto drawable = juce::Drawable::createFromSVG (*xml);
     check (drawable != nullptr, "the title SVG gives no drawable");
-    const auto titleArea = juce::Rectangle<float> (300.0f * zoom, iconsY + 70.0f * zoom, 139.0f * zoom, 34.0f * zoom);
+    const auto titleArea = juce::Rectangle<float> (300.0f * zoom, iconsY + 150.0f * zoom, 139.0f * zoom, 34.0f * zoom);
     g.setColour (Palette::panelTop);
     g.fillRect (titleArea);
     drawable->drawWithin (g, titleArea, juce::RectanglePlacement::onlyReduceInSize, 1.0f);

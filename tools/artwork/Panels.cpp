@@ -123,10 +123,12 @@ juce::Path raisedTab (int index, bool closed)
     return p;
 }
 
-void drawTabSeparators (juce::Graphics& g)
+/** Hairlines between the flat tabs; none beside the raised one, whose own edge stands there. */
+void drawTabSeparators (juce::Graphics& g, int selectedTab)
 {
-    for (const auto x : { tabs[1].x, tabs[2].x })
-        Canvas::drawHairline (g, x + 0.5f, 11.0f, x + 0.5f, 26.0f, Palette::raised);
+    for (const auto between : { 1, 2 })
+        if (between != selectedTab && between != selectedTab + 1)
+            Canvas::drawHairline (g, tabs[between].x + 0.5f, 11.0f, tabs[between].x + 0.5f, 26.0f, Palette::raised);
 }
 
 void drawMain (juce::Graphics& g)
@@ -138,7 +140,6 @@ void drawMain (juce::Graphics& g)
     drawModulationRow (g);
     drawPanelFrame (g, filterPanel);
     drawFilterPanelDetails (g);
-    drawTabSeparators (g);
 }
 
 /** A glow: a shape filled in colour, blurred, in an image of the given logical size. */
@@ -273,7 +274,8 @@ juce::Image chooserBackground()
             g.fillAll (Palette::gap);
             drawHeaderBand (g);
             drawModulationRow (g);
-            drawPanelFrame (g, filterPanel);
+            // The chooser opens under the raised tab: its panel shows no top edge, so the tab runs into it.
+            drawPanelFrame (g, filterPanel.withTop (filterPanel.getY() - 8.0f));
             const auto top = bandBottom;
             const auto grid = chooserGrid.translated (0.0f, top).expanded (2.0f, 3.0f);
             const auto pane = Rectangle<float> (chooserPane.getX() - 3.0f, grid.getY(),
