@@ -21,10 +21,11 @@ void drawSweepArc (juce::Graphics& g, Point<float> centre, float radius, juce::C
     g.strokePath (arc, juce::PathStrokeType (weight, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 
-void drawKnobWell (juce::Graphics& g, Point<float> centre, float knobRadius, float arcGap)
+/** The recess of a big knob, and a hairline guide of its sweep between its ticks and its labels. */
+void drawKnobWell (juce::Graphics& g, Point<float> centre, float wellRadius, float guideRadius)
 {
-    Canvas::drawRoundWell (g, centre, knobRadius + 4.0f);
-    drawSweepArc (g, centre, knobRadius + 4.0f + arcGap, Palette::raised, 1.0f);
+    Canvas::drawRoundWell (g, centre, wellRadius);
+    drawSweepArc (g, centre, guideRadius, Palette::raised, 1.0f);
 }
 
 void drawHeaderBand (juce::Graphics& g)
@@ -70,8 +71,8 @@ void drawFilterPanelDetails (juce::Graphics& g)
     g.setColour (Palette::raised);
     g.drawRoundedRectangle (algorithmPlate.reduced (0.5f), corner - 0.5f, 1.0f);
 
-    drawKnobWell (g, cutoffCentre, cutoffRadius, 5.0f);
-    drawKnobWell (g, resonanceCentre, resonanceRadius, 4.0f);
+    drawKnobWell (g, cutoffCentre, cutoffWellRadius, cutoffGuideRadius);
+    drawKnobWell (g, resonanceCentre, resonanceWellRadius, resonanceGuideRadius);
     Canvas::drawRoundWell (g, wetCentre, smallKnobRadius + 3.0f);
     Canvas::drawRoundWell (g, panCentre, smallKnobRadius + 3.0f);
 
