@@ -427,6 +427,20 @@ juce::Image preview (float zoom)
         g.setColour (Palette::text);
         g.fillPath (path);
     };
+    // Level meters: the bars at their full-scale marks, and the legend.
+    for (const auto& meter : { inputMeter, outputMeter })
+        for (const auto bar : { 7.0f, 12.0f })
+        {
+            g.setColour (Palette::accent);
+            g.fillRoundedRectangle (meter.getX() + bar, meter.getY() + 30.0f, 2.0f, meter.getHeight() - 30.0f, 1.0f);
+        }
+    for (const auto bar : { 7.0f, 12.0f })
+        g.fillRoundedRectangle (levelMeter.getX(), (float) bottomBarTop + levelMeter.getY() + bar, 70.0f, 2.0f, 1.0f);
+    for (const auto& [text, x] :
+         { std::pair { "-inf", 790.0f }, { "-24", 830.0f }, { "-10", 868.0f }, { "0", 910.0f } })
+        label (g, text, x, (float) bottomBarTop + 25.0f, 8.0f);
+    label (g, "v1.0.1", 880.0f, (float) bottomBarTop + 48.0f, 10.0f);
+
     fillIcon ("iconUndo", undoButton.reduced (1), true);
     fillIcon ("iconRedo", redoButton.reduced (1), true);
     fillIcon ("iconInitialise",

@@ -78,8 +78,10 @@ void drawFilterPanelDetails (juce::Graphics& g)
 
     for (const auto x : { inputGrooveX, outputGrooveX })
         Canvas::drawSlotWell (g, { x - 6.0f, grooveTop - 6.5f, 12.0f, grooveBottom - grooveTop + 13.0f }, 6.0f);
+    // The level meters draw two 2-pixel bars at x 7 and 12 of their bounds, from y 7 (full scale, the clip
+    // dots above it) down to their bottom: a slim well holds the pair.
     for (const auto& meter : { inputMeter, outputMeter })
-        Canvas::drawSlotWell (g, meter, 3.0f);
+        Canvas::drawSlotWell (g, { meter.getX() + 4.0f, meter.getY(), 13.0f, meter.getHeight() + 2.0f }, 3.0f);
 
     for (const auto& value : { inputValue, outputValue })
         Canvas::drawSeat (g, value.expanded (1.0f, 0.0f), 3.0f);
@@ -351,7 +353,9 @@ juce::Image bottomBar()
                                    .withCentre (centre));
                 Canvas::drawRoundWell (g, centre, barKnobRadius + 2.0f);
             }
-            Canvas::drawSlotWell (g, levelMeter.expanded (2.0f, 1.0f), 3.0f);
+            // The main meter's two bars lie at y 7 and 12 of its bounds, under its legend and over the status line.
+            Canvas::drawSlotWell (
+                g, { levelMeter.getX() - 3.0f, levelMeter.getY() + 4.0f, levelMeter.getWidth() + 2.0f, 13.0f }, 3.0f);
             Canvas::drawRoundWell (g, clipCentre, 15.5f);
         });
 }
