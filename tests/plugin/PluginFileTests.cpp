@@ -109,17 +109,31 @@ TEST (PluginFiles, WhenBypassedDelayTheInputByTheLatency)
 
 TEST (PluginFiles, KeepTheirStateThroughASaveAndALoad)
 {
+    // The state carries the time of saving, so two saves differ in that; what must come back is every value.
+    const auto parameterLines = [] (const juce::String& output)
+    {
+        juce::StringArray lines;
+        for (const auto& line : juce::StringArray::fromLines (output))
+            if (line.startsWith ("parameter: "))
+                lines.add (line);
+        return lines;
+    };
+
     for (const auto& plugin : builtPluginFiles())
     {
-        const auto first = temporaryFile ("first.state");
-        const auto second = temporaryFile ("second.state");
-        ASSERT_EQ (
-            runHost ({ "info", plugin.file.getFullPathName(), "--save-state", first.getFullPathName() }).exitCode, 0);
-        const auto reloaded = runHost ({ "info", plugin.file.getFullPathName(), "--state", first.getFullPathName(),
-                                         "--save-state", second.getFullPathName() });
+        const auto state = temporaryFile ("saved.state");
+        const auto saved = runHost ({ "info", plugin.file.getFullPathName(), "--set", "F1  Cutoff=0.25", "--set",
+                                      "F2  Resonance=0.8", "--save-state", state.getFullPathName() });
+        ASSERT_EQ (saved.exitCode, 0) << plugin.format << "\n" << saved.output;
+        EXPECT_GT (state.getSize(), 0) << plugin.format;
+
+        const auto reloaded = runHost ({ "info", plugin.file.getFullPathName(), "--state", state.getFullPathName() });
         ASSERT_EQ (reloaded.exitCode, 0) << plugin.format << "\n" << reloaded.output;
-        EXPECT_GT (first.getSize(), 0) << plugin.format;
-        EXPECT_TRUE (first.hasIdenticalContentTo (second)) << plugin.format;
+
+        const auto before = parameterLines (saved.output);
+        EXPECT_GT (before.size(), 1900) << plugin.format;
+        EXPECT_TRUE (before.contains ("parameter: F1  Cutoff = 116.5Hz")) << plugin.format;
+        EXPECT_EQ (parameterLines (reloaded.output), before) << plugin.format;
     }
 }
 
