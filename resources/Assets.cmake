@@ -31,5 +31,21 @@ set(SONDREL_RESOURCE_FILES
     iconSearch icons/Search.path
     iconInitialise icons/Initialise.path
     tabDragOutline icons/TabDragOutline.path
+    kindMetaKnob icons/modulation/MetaKnob.path
+    kindFollower icons/modulation/Follower.path
+    kindAdsr icons/modulation/Adsr.path
+    kindMidiCv icons/modulation/MidiCv.path
+    kindSequencer icons/modulation/Sequencer.path
+    kindRandom icons/modulation/Random.path
+    kindOscillator icons/modulation/Oscillator.path
+    kindPitchDetect icons/modulation/PitchDetect.path
+    sourceNote icons/modulation/SourceNote.path
+    sourceVelocity icons/modulation/SourceVelocity.path
+    sourcePitchWheel icons/modulation/SourcePitchWheel.path
+    sourceModWheel icons/modulation/SourceModWheel.path
+    sourceAftertouch icons/modulation/SourceAftertouch.path
+    sourceSidechainLeft icons/modulation/SourceSidechainLeft.path
+    sourceSidechainRight icons/modulation/SourceSidechainRight.path
+    quaver icons/modulation/Quaver.path
     robotoRegular fonts/Roboto-Regular.ttf
 )

@@ -75,11 +75,49 @@ extern const Asset iconSearch;
 extern const Asset iconInitialise;
 /** Ring round a dragged or targeted tab's name box, path stream. */
 extern const Asset tabDragOutline;
+/** Modulator kind icon: meta knob, path stream. */
+extern const Asset kindMetaKnob;
+/** Modulator kind icon: envelope follower, path stream. */
+extern const Asset kindFollower;
+/** Modulator kind icon: ADSR envelope, path stream. */
+extern const Asset kindAdsr;
+/** Modulator kind icon: MIDI and CV, path stream. */
+extern const Asset kindMidiCv;
+/** Modulator kind icon: step sequencer, path stream. */
+extern const Asset kindSequencer;
+/** Modulator kind icon: random, path stream. */
+extern const Asset kindRandom;
+/** Modulator kind icon: oscillator, path stream. */
+extern const Asset kindOscillator;
+/** Modulator kind icon: pitch detector, path stream. */
+extern const Asset kindPitchDetect;
+/** MIDI and CV source icon: note, path stream. */
+extern const Asset sourceNote;
+/** MIDI and CV source icon: velocity, path stream. */
+extern const Asset sourceVelocity;
+/** MIDI and CV source icon: pitch wheel, path stream. */
+extern const Asset sourcePitchWheel;
+/** MIDI and CV source icon: mod wheel, path stream. */
+extern const Asset sourceModWheel;
+/** MIDI and CV source icon: aftertouch, path stream. */
+extern const Asset sourceAftertouch;
+/** MIDI and CV source icon: left input, path stream. */
+extern const Asset sourceSidechainLeft;
+/** MIDI and CV source icon: right input, path stream. */
+extern const Asset sourceSidechainRight;
+/** The MIDI toggle's quaver, path stream. */
+extern const Asset quaver;
 /** Roboto Regular, TrueType, the editor's typeface. */
 extern const Asset robotoRegular;
 
 /** The look-and-feel's icon list, in its order. */
 inline constexpr std::array<const Asset*, 10> lookAndFeelIcons { &iconSave, &iconFolder, &iconFavourite, &iconPrevious, &iconNext, &iconUndo, &iconRedo, &iconDelete, &iconSearch, &iconInitialise };
+
+/** The modulator kinds' icons, in type order. */
+inline constexpr std::array<const Asset*, 8> modulatorKindIcons { &kindMetaKnob, &kindFollower, &kindAdsr, &kindMidiCv, &kindSequencer, &kindRandom, &kindOscillator, &kindPitchDetect };
+
+/** The MIDI and CV sources' icons, sources 0 to 6 (the two inputs reuse 5 and 6). */
+inline constexpr std::array<const Asset*, 7> midiSourceIcons { &sourceNote, &sourceVelocity, &sourcePitchWheel, &sourceModWheel, &sourceAftertouch, &sourceSidechainLeft, &sourceSidechainRight };
 
 /** The tab strip for each selected tab, left to right. */
 inline constexpr std::array<const Asset*, 3> tabStrips { &tabStripLeft, &tabStripMiddle, &tabStripRight };

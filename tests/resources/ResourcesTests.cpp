@@ -148,6 +148,40 @@ TEST (Resources, IconsAreFilledOutlinesThatFitTheirButtons)
     EXPECT_FALSE (undo.contains (ub.getRight() - 0.05f * ub.getWidth(), ub.getY() + 0.3f * ub.getHeight()));
 }
 
+TEST (Resources, ModulationIconsKeepTheBoundsTheirWidgetsFitThem)
+{
+    // The kind popup scales each kind's bounds into 16 x 16, so the bounds set the drawn proportions.
+    const juce::Rectangle<float> kinds[] { { 2.6f, 3.5f, 46.0f, 40.1f }, { 0.6f, 3.1f, 48.6f, 40.9f },
+                                           { 2.4f, 5.0f, 45.7f, 40.0f }, { 6.6f, 5.8f, 38.9f, 40.0f },
+                                           { 2.0f, 5.0f, 46.0f, 40.0f }, { 1.0f, 9.0f, 48.0f, 32.0f },
+                                           { 2.2f, 4.9f, 44.7f, 40.1f }, { 1.5f, 9.4f, 46.4f, 31.0f } };
+    ASSERT_EQ (Resources::modulatorKindIcons.size(), std::size (kinds));
+    for (size_t i = 0; i < std::size (kinds); ++i)
+    {
+        const auto bounds = pathOf (*Resources::modulatorKindIcons[i]).getBounds();
+        EXPECT_NEAR (bounds.getX(), kinds[i].getX(), 0.05f) << "kind " << i;
+        EXPECT_NEAR (bounds.getY(), kinds[i].getY(), 0.05f) << "kind " << i;
+        EXPECT_NEAR (bounds.getWidth(), kinds[i].getWidth(), 0.05f) << "kind " << i;
+        EXPECT_NEAR (bounds.getHeight(), kinds[i].getHeight(), 0.05f) << "kind " << i;
+    }
+
+    // Sources are drawn at half size from where they are stored; the quaver likewise, in the MIDI toggle.
+    ASSERT_EQ (Resources::midiSourceIcons.size(), 7u);
+    for (const auto* source : Resources::midiSourceIcons)
+        EXPECT_TRUE (juce::Rectangle<float> (17.9f, 18.9f, 27.2f, 22.2f).contains (pathOf (*source).getBounds()));
+    const auto quaver = pathOf (Resources::quaver).getBounds();
+    EXPECT_NEAR (quaver.getX(), 24.04f, 0.05f);
+    EXPECT_NEAR (quaver.getRight(), 37.9f, 0.05f);
+    EXPECT_NEAR (quaver.getY(), 19.0f, 0.05f);
+    EXPECT_NEAR (quaver.getBottom(), 41.0f, 0.05f);
+
+    // The two wheels differ where they split.
+    const auto pitch = pathOf (Resources::sourcePitchWheel), mod = pathOf (Resources::sourceModWheel);
+    const auto top = pitch.getBounds();
+    EXPECT_FALSE (pitch.contains (top.getCentreX(), top.getY() + 1.0f));
+    EXPECT_TRUE (mod.contains (top.getCentreX(), top.getY() + 1.0f));
+}
+
 TEST (Resources, TabDragOutlineIsAThinRing)
 {
     auto ring = pathOf (Resources::tabDragOutline);

@@ -132,6 +132,14 @@ void drawAll()
                  juce::String ("Icon: ") + icon.role, icon.path);
     addPath ("tabDragOutline", "icons/TabDragOutline.path", "Ring round a dragged or targeted tab's name box",
              tabDragOutline());
+
+    for (const auto& icon : modulatorKindIcons())
+        addPath (icon.name, "icons/modulation/" + juce::String (icon.name).substring (4) + ".path",
+                 juce::String ("Modulator kind icon: ") + icon.role, icon.path);
+    for (const auto& icon : midiSourceIcons())
+        addPath (icon.name, "icons/modulation/Source" + juce::String (icon.name).substring (6) + ".path",
+                 juce::String ("MIDI and CV source icon: ") + icon.role, icon.path);
+    addPath ("quaver", "icons/modulation/Quaver.path", "The MIDI toggle's quaver", quaver());
 }
 
 void addFont (const juce::File& robotoFolder, const juce::File& licence)
@@ -172,6 +180,12 @@ juce::String header()
     group ("The look-and-feel's icon list, in its order.", "lookAndFeelIcons",
            { "iconSave", "iconFolder", "iconFavourite", "iconPrevious", "iconNext", "iconUndo", "iconRedo",
              "iconDelete", "iconSearch", "iconInitialise" });
+    group ("The modulator kinds' icons, in type order.", "modulatorKindIcons",
+           { "kindMetaKnob", "kindFollower", "kindAdsr", "kindMidiCv", "kindSequencer", "kindRandom", "kindOscillator",
+             "kindPitchDetect" });
+    group ("The MIDI and CV sources' icons, sources 0 to 6 (the two inputs reuse 5 and 6).", "midiSourceIcons",
+           { "sourceNote", "sourceVelocity", "sourcePitchWheel", "sourceModWheel", "sourceAftertouch",
+             "sourceSidechainLeft", "sourceSidechainRight" });
     group ("The tab strip for each selected tab, left to right.", "tabStrips",
            { "tabStripLeft", "tabStripMiddle", "tabStripRight" });
     group ("The powered-tab tint for each tab position, left to right.", "tabFaces",
@@ -253,7 +267,7 @@ juce::Image contactSheet (float zoom)
         rowHeight = juce::jmax (rowHeight, h);
     }
     const auto iconsY = y + rowHeight + 40.0f;
-    const auto sheetHeight = (int) (iconsY + 260.0f * zoom);
+    const auto sheetHeight = (int) (iconsY + 330.0f * zoom);
 
     juce::Image sheet (juce::Image::RGB, sheetWidth, sheetHeight, true, juce::SoftwareImageType());
     juce::Graphics g (sheet);
@@ -272,31 +286,37 @@ juce::Image contactSheet (float zoom)
                p.area.getX(), p.area.getBottom() + 14.0f);
     }
 
-    // Icons at the sizes the editor fills them, and larger.
+    // Icons at the sizes the editor fills them, and larger, wrapping into rows.
     label (g, "Icons at 14, 20 and 40 pixels; undo and redo stretched to 14 x 8; the tab outline at 197 x 25", 20.0f,
            iconsY);
-    float ix = 20.0f;
+    float ix = 20.0f, iy = iconsY + 20.0f * zoom;
     for (const auto& output : outputs)
     {
         if (! output.isPath || output.name == "tabDragOutline")
             continue;
+        if (ix + 104.0f * zoom > (float) sheetWidth)
+        {
+            ix = 20.0f;
+            iy += 50.0f * zoom;
+        }
         const auto stretched = output.name == "iconUndo" || output.name == "iconRedo";
         for (const auto size : { 14.0f, 20.0f, 40.0f })
         {
             auto path = pathOf (output.name);
-            const auto area = juce::Rectangle<float> (ix, iconsY + 20.0f * zoom, size * zoom,
-                                                      (stretched ? size * 8.0f / 14.0f : size) * zoom);
+            const auto area =
+                juce::Rectangle<float> (ix, iy, size * zoom, (stretched ? size * 8.0f / 14.0f : size) * zoom);
             path.applyTransform (stretched ? juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit)
                                                  .getTransformToFit (path.getBounds(), area)
                                            : path.getTransformToScaleToFit (area, true));
             g.setColour (Palette::text);
             g.fillPath (path);
-            ix += (size + 10.0f) * zoom;
+            ix += (size + 6.0f) * zoom;
         }
-        ix += 14.0f * zoom;
+        ix += 18.0f * zoom;
     }
+    const auto outlineY = iy + 60.0f * zoom;
     auto outline = pathOf ("tabDragOutline");
-    const auto box = juce::Rectangle<float> (20.0f, iconsY + 80.0f * zoom, 197.0f * zoom, 25.0f * zoom);
+    const auto box = juce::Rectangle<float> (20.0f, outlineY, 197.0f * zoom, 25.0f * zoom);
     outline.applyTransform (
         juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit).getTransformToFit (outline.getBounds(), box));
     g.setColour (Palette::accent);
@@ -308,7 +328,7 @@ juce::Image contactSheet (float zoom)
     check (xml != nullptr, "the title SVG does not parse");
     auto drawable = juce::Drawable::createFromSVG (*xml);
     check (drawable != nullptr, "the title SVG gives no drawable");
-    const auto titleArea = juce::Rectangle<float> (300.0f * zoom, iconsY + 150.0f * zoom, 139.0f * zoom, 34.0f * zoom);
+    const auto titleArea = juce::Rectangle<float> (300.0f * zoom, outlineY, 139.0f * zoom, 34.0f * zoom);
     g.setColour (Palette::panelTop);
     g.fillRect (titleArea);
     drawable->drawWithin (g, titleArea, juce::RectanglePlacement::onlyReduceInSize, 1.0f);
