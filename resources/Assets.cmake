@@ -47,5 +47,16 @@ set(SONDREL_RESOURCE_FILES
     sourceSidechainLeft icons/modulation/SourceSidechainLeft.path
     sourceSidechainRight icons/modulation/SourceSidechainRight.path
     quaver icons/modulation/Quaver.path
+    noteDoubleWhole icons/notes/DoubleWhole.path
+    noteWhole icons/notes/Whole.path
+    noteHalf icons/notes/Half.path
+    noteQuarter icons/notes/Quarter.path
+    noteEighth icons/notes/Eighth.path
+    noteSixteenth icons/notes/Sixteenth.path
+    noteThirtySecond icons/notes/ThirtySecond.path
+    noteSixtyFourth icons/notes/SixtyFourth.path
+    noteHundredTwentyEighth icons/notes/HundredTwentyEighth.path
+    noteFermata icons/notes/Fermata.path
+    noteTriplet icons/notes/Triplet.path
     robotoRegular fonts/Roboto-Regular.ttf
 )

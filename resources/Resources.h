@@ -107,6 +107,28 @@ extern const Asset sourceSidechainLeft;
 extern const Asset sourceSidechainRight;
 /** The MIDI toggle's quaver, path stream. */
 extern const Asset quaver;
+/** Note glyph: double whole note, path stream. */
+extern const Asset noteDoubleWhole;
+/** Note glyph: whole note, path stream. */
+extern const Asset noteWhole;
+/** Note glyph: half note, path stream. */
+extern const Asset noteHalf;
+/** Note glyph: quarter note, path stream. */
+extern const Asset noteQuarter;
+/** Note glyph: eighth note, path stream. */
+extern const Asset noteEighth;
+/** Note glyph: sixteenth note, path stream. */
+extern const Asset noteSixteenth;
+/** Note glyph: thirty-second note, path stream. */
+extern const Asset noteThirtySecond;
+/** Note glyph: sixty-fourth note, path stream. */
+extern const Asset noteSixtyFourth;
+/** Note glyph: hundred-twenty-eighth note, path stream. */
+extern const Asset noteHundredTwentyEighth;
+/** Note glyph: fermata, path stream. */
+extern const Asset noteFermata;
+/** Note glyph: the triplet's 3, path stream. */
+extern const Asset noteTriplet;
 /** Roboto Regular, TrueType, the editor's typeface. */
 extern const Asset robotoRegular;
 
@@ -118,6 +140,9 @@ inline constexpr std::array<const Asset*, 8> modulatorKindIcons { &kindMetaKnob,
 
 /** The MIDI and CV sources' icons, sources 0 to 6 (the two inputs reuse 5 and 6). */
 inline constexpr std::array<const Asset*, 7> midiSourceIcons { &sourceNote, &sourceVelocity, &sourcePitchWheel, &sourceModWheel, &sourceAftertouch, &sourceSidechainLeft, &sourceSidechainRight };
+
+/** The delay visuals' note glyphs in their order: double whole to hundred-twenty-eighth, fermata, triplet 3. */
+inline constexpr std::array<const Asset*, 11> noteGlyphs { &noteDoubleWhole, &noteWhole, &noteHalf, &noteQuarter, &noteEighth, &noteSixteenth, &noteThirtySecond, &noteSixtyFourth, &noteHundredTwentyEighth, &noteFermata, &noteTriplet };
 
 /** The tab strip for each selected tab, left to right. */
 inline constexpr std::array<const Asset*, 3> tabStrips { &tabStripLeft, &tabStripMiddle, &tabStripRight };

@@ -182,6 +182,41 @@ TEST (Resources, ModulationIconsKeepTheBoundsTheirWidgetsFitThem)
     EXPECT_TRUE (mod.contains (top.getCentreX(), top.getY() + 1.0f));
 }
 
+TEST (Resources, NoteGlyphsShareOneCanvasAndClearTheDotAndTheTriplet)
+{
+    // The delay visuals map one 56 x 112 canvas for all eleven glyphs, then lay the dot (an ellipse at
+    // (52, 80), 6 across) and the triplet's 3 (glyph 10) over the note they show.
+    ASSERT_EQ (Resources::noteGlyphs.size(), 11u);
+    const auto triplet = pathOf (*Resources::noteGlyphs[10]);
+    for (size_t i = 0; i < Resources::noteGlyphs.size(); ++i)
+    {
+        const auto glyph = pathOf (*Resources::noteGlyphs[i]);
+        const auto bounds = glyph.getBounds();
+        EXPECT_EQ (bounds.getX(), 0.0f) << "glyph " << i;
+        EXPECT_EQ (bounds.getY(), 0.0f) << "glyph " << i;
+        EXPECT_EQ (bounds.getWidth(), 280.0f) << "glyph " << i;
+        EXPECT_LT (bounds.getBottom(), 110.0f) << "glyph " << i;
+        if (i >= 9)
+            continue;
+
+        int overlaps = 0;
+        for (float y = 78.0f; y <= 88.0f; y += 0.5f)
+            for (float x = 50.0f; x <= 60.0f; x += 0.5f)
+                overlaps +=
+                    juce::Point<float> (x, y).getDistanceFrom ({ 55.0f, 83.0f }) <= 3.0f && glyph.contains (x, y) ? 1
+                                                                                                                  : 0;
+        const auto t = triplet.getBounds().withX (7.0f).withWidth (triplet.getBounds().getRight() - 7.0f);
+        for (float y = t.getY(); y <= t.getBottom(); y += 0.5f)
+            for (float x = t.getX(); x <= t.getRight(); x += 0.5f)
+                overlaps += triplet.contains (x, y) && glyph.contains (x, y) ? 1 : 0;
+        EXPECT_EQ (overlaps, 0) << "glyph " << i;
+    }
+
+    // Heads sit in one place: filled from the quarter note on, hollow before it.
+    for (size_t i = 1; i < 9; ++i)
+        EXPECT_EQ (pathOf (*Resources::noteGlyphs[i]).contains (26.0f, 91.0f), i >= 3) << "glyph " << i;
+}
+
 TEST (Resources, TabDragOutlineIsAThinRing)
 {
     auto ring = pathOf (Resources::tabDragOutline);

@@ -39,7 +39,10 @@ juce::Path tabDragOutline();
 // The modulation row's icons, in their stored coordinates.
 std::vector<Icon> modulatorKindIcons(); // in type order, each in a 50-unit grid
 std::vector<Icon> midiSourceIcons();    // sources 0 to 6, within x 18 to 45 and y 19 to 41
-juce::Path quaver();                    // the MIDI toggle's note, x 24.04 to 37.9, y 19 to 41
+juce::Path quaver();
+
+// The delay visuals' notes: breve to hundred-twenty-eighth, fermata and the triplet's 3, on one canvas.
+std::vector<Icon> noteGlyphs(); // the MIDI toggle's note, x 24.04 to 37.9, y 19 to 41
 
 // The title, as SVG text with every letter in outlines.
 juce::String wordmarkSvg();

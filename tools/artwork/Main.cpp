@@ -140,6 +140,10 @@ void drawAll()
         addPath (icon.name, "icons/modulation/Source" + juce::String (icon.name).substring (6) + ".path",
                  juce::String ("MIDI and CV source icon: ") + icon.role, icon.path);
     addPath ("quaver", "icons/modulation/Quaver.path", "The MIDI toggle's quaver", quaver());
+
+    for (const auto& glyph : noteGlyphs())
+        addPath (glyph.name, "icons/notes/" + juce::String (glyph.name).substring (4) + ".path",
+                 juce::String ("Note glyph: ") + glyph.role, glyph.path);
 }
 
 void addFont (const juce::File& robotoFolder, const juce::File& licence)
@@ -186,6 +190,10 @@ juce::String header()
     group ("The MIDI and CV sources' icons, sources 0 to 6 (the two inputs reuse 5 and 6).", "midiSourceIcons",
            { "sourceNote", "sourceVelocity", "sourcePitchWheel", "sourceModWheel", "sourceAftertouch",
              "sourceSidechainLeft", "sourceSidechainRight" });
+    group ("The delay visuals' note glyphs in their order: double whole to hundred-twenty-eighth, fermata, triplet 3.",
+           "noteGlyphs",
+           { "noteDoubleWhole", "noteWhole", "noteHalf", "noteQuarter", "noteEighth", "noteSixteenth",
+             "noteThirtySecond", "noteSixtyFourth", "noteHundredTwentyEighth", "noteFermata", "noteTriplet" });
     group ("The tab strip for each selected tab, left to right.", "tabStrips",
            { "tabStripLeft", "tabStripMiddle", "tabStripRight" });
     group ("The powered-tab tint for each tab position, left to right.", "tabFaces",
@@ -267,7 +275,7 @@ juce::Image contactSheet (float zoom)
         rowHeight = juce::jmax (rowHeight, h);
     }
     const auto iconsY = y + rowHeight + 40.0f;
-    const auto sheetHeight = (int) (iconsY + 330.0f * zoom);
+    const auto sheetHeight = (int) (iconsY + 480.0f * zoom);
 
     juce::Image sheet (juce::Image::RGB, sheetWidth, sheetHeight, true, juce::SoftwareImageType());
     juce::Graphics g (sheet);
@@ -292,7 +300,7 @@ juce::Image contactSheet (float zoom)
     float ix = 20.0f, iy = iconsY + 20.0f * zoom;
     for (const auto& output : outputs)
     {
-        if (! output.isPath || output.name == "tabDragOutline")
+        if (! output.isPath || output.name == "tabDragOutline" || output.name.startsWith ("note"))
             continue;
         if (ix + 104.0f * zoom > (float) sheetWidth)
         {
@@ -314,7 +322,31 @@ juce::Image contactSheet (float zoom)
         }
         ix += 18.0f * zoom;
     }
-    const auto outlineY = iy + 60.0f * zoom;
+    // The note glyphs on their shared canvas, each with the dot and the triplet's 3 laid over it faintly,
+    // as the delay visuals show them, at the size of the cutoff knob's visual and at twice that.
+    iy += 56.0f * zoom;
+    ix = 20.0f;
+    for (const auto scale : { 0.45f, 0.9f })
+    {
+        for (const auto& output : outputs)
+        {
+            if (! output.name.startsWith ("note"))
+                continue;
+            const auto transform = juce::AffineTransform::scale (scale * zoom).translated (ix, iy);
+            g.setColour (Palette::text);
+            g.fillPath (pathOf (output.name), transform);
+            if (output.name != "noteTriplet" && output.name != "noteFermata")
+            {
+                g.setColour (Palette::accent.withAlpha (0.6f));
+                g.fillEllipse (juce::Rectangle<float> (52.0f, 80.0f, 6.0f, 6.0f).transformedBy (transform));
+                g.fillPath (pathOf ("noteTriplet"), transform);
+            }
+            ix += 62.0f * scale * zoom;
+        }
+        ix += 20.0f * zoom;
+    }
+    iy += 112.0f * 0.9f * zoom;
+    const auto outlineY = iy + 20.0f * zoom;
     auto outline = pathOf ("tabDragOutline");
     const auto box = juce::Rectangle<float> (20.0f, outlineY, 197.0f * zoom, 25.0f * zoom);
     outline.applyTransform (
