@@ -28,7 +28,7 @@ juce::Path save()
     body.lineTo (3.5f, 5.5f);
     body.quadraticTo (3.5f, 3.5f, 5.5f, 3.5f);
     body.closeSubPath();
-    auto icon = stroked (body);
+    auto icon = stroked (body, 2.3f);
 
     juce::Path shutter;
     shutter.addRoundedRectangle (7.5f, 3.5f, 7.5f, 5.5f, 1.0f);
@@ -36,7 +36,7 @@ juce::Path save()
 
     juce::Path label;
     label.addRoundedRectangle (7.5f, 13.0f, 9.0f, 7.5f, 1.0f);
-    icon.addPath (stroked (label));
+    icon.addPath (stroked (label, 2.1f));
     return icon;
 }
 
@@ -144,9 +144,9 @@ juce::Path initialise()
     const juce::Point<float> along { std::cos (end), std::sin (end) }; // clockwise tangent there
     const juce::Point<float> out { std::sin (end), -std::cos (end) };
     juce::Path head;
-    head.startNewSubPath (tip + along * 3.2f);
-    head.lineTo (tip - along * 2.6f + out * 3.6f);
-    head.lineTo (tip - along * 2.6f - out * 3.6f);
+    head.startNewSubPath (tip + along * 4.6f);
+    head.lineTo (tip - along * 0.4f + out * 4.2f);
+    head.lineTo (tip - along * 0.4f - out * 4.2f);
     head.closeSubPath();
     icon.addPath (head);
     return icon;
