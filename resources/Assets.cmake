@@ -19,6 +19,12 @@ set(SONDREL_RESOURCE_FILES
     sliderIdle images/SliderIdle.png
     bipolarScale images/BipolarScale.png
     sliderThumb images/SliderThumb.png
+    schematic0 images/schematics/Schematic0.png
+    schematic1 images/schematics/Schematic1.png
+    schematic2 images/schematics/Schematic2.png
+    schematic3 images/schematics/Schematic3.png
+    schematic4 images/schematics/Schematic4.png
+    schematic5 images/schematics/Schematic5.png
     titleSvg images/Title.svg
     iconSave icons/Save.path
     iconFolder icons/Folder.path

@@ -51,6 +51,18 @@ extern const Asset sliderIdle;
 extern const Asset bipolarScale;
 /** Slider thumb, PNG 272 x 216, drawn at scale 0.125. */
 extern const Asset sliderThumb;
+/** Circuit schematic 0 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic0;
+/** Circuit schematic 1 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic1;
+/** Circuit schematic 2 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic2;
+/** Circuit schematic 3 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic3;
+/** Circuit schematic 4 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic4;
+/** Circuit schematic 5 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic5;
 /** The title, SVG in outlines, 4300 characters. */
 extern const Asset titleSvg;
 /** Icon: save a preset, path stream. */
@@ -143,6 +155,9 @@ inline constexpr std::array<const Asset*, 7> midiSourceIcons { &sourceNote, &sou
 
 /** The delay visuals' note glyphs in their order: double whole to hundred-twenty-eighth, fermata, triplet 3. */
 inline constexpr std::array<const Asset*, 11> noteGlyphs { &noteDoubleWhole, &noteWhole, &noteHalf, &noteQuarter, &noteEighth, &noteSixteenth, &noteThirtySecond, &noteSixtyFourth, &noteHundredTwentyEighth, &noteFermata, &noteTriplet };
+
+/** The six circuit schematics, in their order. */
+inline constexpr std::array<const Asset*, 6> schematics { &schematic0, &schematic1, &schematic2, &schematic3, &schematic4, &schematic5 };
 
 /** The tab strip for each selected tab, left to right. */
 inline constexpr std::array<const Asset*, 3> tabStrips { &tabStripLeft, &tabStripMiddle, &tabStripRight };

@@ -47,6 +47,12 @@ const std::vector<Picture>& pictures()
         { "idle slider", Resources::sliderIdle, 98, 290 },
         { "bipolar scale", Resources::bipolarScale, 8, 190 },
         { "slider thumb", Resources::sliderThumb, 272, 216 },
+        { "schematic 0", Resources::schematic0, 352, 352 },
+        { "schematic 1", Resources::schematic1, 352, 352 },
+        { "schematic 2", Resources::schematic2, 352, 352 },
+        { "schematic 3", Resources::schematic3, 352, 352 },
+        { "schematic 4", Resources::schematic4, 352, 352 },
+        { "schematic 5", Resources::schematic5, 352, 352 },
     };
     return all;
 }
@@ -119,6 +125,27 @@ TEST (Resources, BottomBarLeavesTheModulationRowVisibleExceptRoundTheKnobs)
     EXPECT_GT (highestAlpha (image, { 2 * 568 - 4, 10, 8, 6 }), 200);
     EXPECT_GT (highestAlpha (image, { 2 * 720 - 4, 10, 8, 6 }), 200);
     EXPECT_EQ (highestAlpha (image, { 0, 30, image.getWidth(), 2 }), 255);
+}
+
+TEST (Resources, SchematicsAreDarkInkReachingEveryEdge)
+{
+    // Shown at a quarter of their size, faintly, behind a curve: they must cover the whole picture.
+    for (const auto* schematic : Resources::schematics)
+    {
+        const auto image = decode (*schematic);
+        const auto w = image.getWidth(), h = image.getHeight();
+        for (const auto& band :
+             { juce::Rectangle<int> (0, 0, w, 24), { 0, h - 24, w, 24 }, { 0, 0, 24, h }, { w - 24, 0, 24, h } })
+            EXPECT_GT (highestAlpha (image, band), 200);
+
+        const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+        float brightest = 0.0f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (const auto c = data.getPixelColour (x, y); c.getAlpha() > 128)
+                    brightest = std::max (brightest, c.getBrightness());
+        EXPECT_LT (brightest, 0.15f);
+    }
 }
 
 TEST (Resources, IconsAreFilledOutlinesThatFitTheirButtons)

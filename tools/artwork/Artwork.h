@@ -26,6 +26,9 @@ juce::Image sliderIdle();
 juce::Image bipolarScale();
 juce::Image sliderThumb();
 
+// Six circuit schematics in dark ink, 352 x 352, drawn behind one filter's curve.
+std::vector<juce::Image> circuitSchematics();
+
 // Paths.
 struct Icon
 {

@@ -122,6 +122,17 @@ void drawAll()
     addPicture ("bipolarScale", "images/BipolarScale.png", "Scale beside a bipolar slider", bipolarScale());
     addPicture ("sliderThumb", "images/SliderThumb.png", "Slider thumb", sliderThumb(), 8.0f);
 
+    {
+        int index = 0;
+        for (const auto& schematic : circuitSchematics())
+        {
+            addPicture ("schematic" + juce::String (index),
+                        "images/schematics/Schematic" + juce::String (index) + ".png",
+                        "Circuit schematic " + juce::String (index) + " in dark ink", schematic, 4.0f);
+            ++index;
+        }
+    }
+
     const auto svg = wordmarkSvg();
     addBytes ("titleSvg", "images/Title.svg",
               "The title, SVG in outlines, " + juce::String (svg.length()) + " characters",
@@ -194,6 +205,8 @@ juce::String header()
            "noteGlyphs",
            { "noteDoubleWhole", "noteWhole", "noteHalf", "noteQuarter", "noteEighth", "noteSixteenth",
              "noteThirtySecond", "noteSixtyFourth", "noteHundredTwentyEighth", "noteFermata", "noteTriplet" });
+    group ("The six circuit schematics, in their order.", "schematics",
+           { "schematic0", "schematic1", "schematic2", "schematic3", "schematic4", "schematic5" });
     group ("The tab strip for each selected tab, left to right.", "tabStrips",
            { "tabStripLeft", "tabStripMiddle", "tabStripRight" });
     group ("The powered-tab tint for each tab position, left to right.", "tabFaces",
