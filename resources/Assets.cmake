@@ -53,6 +53,27 @@ set(SONDREL_RESOURCE_FILES
     sourceSidechainLeft icons/modulation/SourceSidechainLeft.path
     sourceSidechainRight icons/modulation/SourceSidechainRight.path
     quaver icons/modulation/Quaver.path
+    ampCabinet0 icons/amplifiers/Cabinet0.path
+    ampCabinet1 icons/amplifiers/Cabinet1.path
+    ampCabinet2 icons/amplifiers/Cabinet2.path
+    ampCabinet3 icons/amplifiers/Cabinet3.path
+    ampCabinet4 icons/amplifiers/Cabinet4.path
+    ampCabinet5 icons/amplifiers/Cabinet5.path
+    ampCabinet6 icons/amplifiers/Cabinet6.path
+    ampCabinet7 icons/amplifiers/Cabinet7.path
+    ampCabinet8 icons/amplifiers/Cabinet8.path
+    ampCabinet9 icons/amplifiers/Cabinet9.path
+    ampFront0 icons/amplifiers/Front0.path
+    ampFront1 icons/amplifiers/Front1.path
+    ampFront2 icons/amplifiers/Front2.path
+    ampFront3 icons/amplifiers/Front3.path
+    ampFront4 icons/amplifiers/Front4.path
+    ampFront5 icons/amplifiers/Front5.path
+    ampFront6 icons/amplifiers/Front6.path
+    ampFront7 icons/amplifiers/Front7.path
+    ampFront8 icons/amplifiers/Front8.path
+    ampFront9 icons/amplifiers/Front9.path
+    ampMicrophone icons/amplifiers/Microphone.path
     noteDoubleWhole icons/notes/DoubleWhole.path
     noteWhole icons/notes/Whole.path
     noteHalf icons/notes/Half.path

@@ -119,6 +119,48 @@ extern const Asset sourceSidechainLeft;
 extern const Asset sourceSidechainRight;
 /** The MIDI toggle's quaver, path stream. */
 extern const Asset quaver;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet0;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet1;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet2;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet3;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet4;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet5;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet6;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet7;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet8;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet9;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront0;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront1;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront2;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront3;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront4;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront5;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront6;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront7;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront8;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront9;
+/** Amplifier picture: the microphone, path stream. */
+extern const Asset ampMicrophone;
 /** Note glyph: double whole note, path stream. */
 extern const Asset noteDoubleWhole;
 /** Note glyph: whole note, path stream. */
@@ -158,6 +200,12 @@ inline constexpr std::array<const Asset*, 11> noteGlyphs { &noteDoubleWhole, &no
 
 /** The six circuit schematics, in their order. */
 inline constexpr std::array<const Asset*, 6> schematics { &schematic0, &schematic1, &schematic2, &schematic3, &schematic4, &schematic5 };
+
+/** The amplifiers' cabinet outlines, models 0 to 9. */
+inline constexpr std::array<const Asset*, 10> ampCabinets { &ampCabinet0, &ampCabinet1, &ampCabinet2, &ampCabinet3, &ampCabinet4, &ampCabinet5, &ampCabinet6, &ampCabinet7, &ampCabinet8, &ampCabinet9 };
+
+/** The amplifiers' fronts, models 0 to 9. */
+inline constexpr std::array<const Asset*, 10> ampFronts { &ampFront0, &ampFront1, &ampFront2, &ampFront3, &ampFront4, &ampFront5, &ampFront6, &ampFront7, &ampFront8, &ampFront9 };
 
 /** The tab strip for each selected tab, left to right. */
 inline constexpr std::array<const Asset*, 3> tabStrips { &tabStripLeft, &tabStripMiddle, &tabStripRight };

@@ -244,6 +244,32 @@ TEST (Resources, NoteGlyphsShareOneCanvasAndClearTheDotAndTheTriplet)
         EXPECT_EQ (pathOf (*Resources::noteGlyphs[i]).contains (26.0f, 91.0f), i >= 3) << "glyph " << i;
 }
 
+TEST (Resources, AmplifierFrontsSitInsideTheirCabinets)
+{
+    // The visual shifts each front by its model's offset and fills the cabinet over it.
+    const juce::Point<float> offsets[] { { 5.0f, 21.0f }, { 4.6f, 31.55f }, { 7.0f, 33.0f }, { 5.0f, 17.0f },
+                                         { 4.5f, 18.7f }, { 5.0f, 11.0f },  { 2.0f, 25.5f }, { 5.0f, 6.0f },
+                                         { 2.0f, 21.5f }, { 0.0f, 15.0f } };
+    ASSERT_EQ (Resources::ampCabinets.size(), 10u);
+    ASSERT_EQ (Resources::ampFronts.size(), 10u);
+    for (size_t m = 0; m < 10; ++m)
+    {
+        const auto cabinet = pathOf (*Resources::ampCabinets[m]).getBounds();
+        const auto narrow = m >= 8;
+        EXPECT_GE (cabinet.getWidth(), narrow ? 36.0f : 60.0f) << "model " << m;
+        EXPECT_LE (cabinet.getWidth(), narrow ? 40.0f : 68.0f) << "model " << m;
+        EXPECT_GE (cabinet.getHeight(), 49.0f) << "model " << m;
+        EXPECT_LE (cabinet.getHeight(), 64.0f) << "model " << m;
+
+        const auto front = pathOf (*Resources::ampFronts[m]).getBounds() + offsets[m];
+        EXPECT_TRUE (cabinet.reduced (1.0f).contains (front)) << "model " << m;
+    }
+
+    const auto microphone = pathOf (Resources::ampMicrophone).getBounds();
+    EXPECT_NEAR (microphone.getWidth(), 25.0f, 3.0f);
+    EXPECT_NEAR (microphone.getHeight(), 18.0f, 3.0f);
+}
+
 TEST (Resources, TabDragOutlineIsAThinRing)
 {
     auto ring = pathOf (Resources::tabDragOutline);

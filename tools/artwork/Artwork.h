@@ -45,7 +45,11 @@ std::vector<Icon> midiSourceIcons();    // sources 0 to 6, within x 18 to 45 and
 juce::Path quaver();
 
 // The delay visuals' notes: breve to hundred-twenty-eighth, fermata and the triplet's 3, on one canvas.
-std::vector<Icon> noteGlyphs(); // the MIDI toggle's note, x 24.04 to 37.9, y 19 to 41
+std::vector<Icon> noteGlyphs();
+
+// Ten amplifiers as cabinet outlines and fronts (each front in its own units, shifted into its cabinet by
+// the visual), then the microphone.
+std::vector<Icon> amplifierPaths(); // the MIDI toggle's note, x 24.04 to 37.9, y 19 to 41
 
 // The title, as SVG text with every letter in outlines.
 juce::String wordmarkSvg();

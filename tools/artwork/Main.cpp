@@ -152,6 +152,9 @@ void drawAll()
                  juce::String ("MIDI and CV source icon: ") + icon.role, icon.path);
     addPath ("quaver", "icons/modulation/Quaver.path", "The MIDI toggle's quaver", quaver());
 
+    for (const auto& path : amplifierPaths())
+        addPath (path.name, "icons/amplifiers/" + juce::String (path.name).substring (3) + ".path",
+                 juce::String ("Amplifier picture: ") + path.role, path.path);
     for (const auto& glyph : noteGlyphs())
         addPath (glyph.name, "icons/notes/" + juce::String (glyph.name).substring (4) + ".path",
                  juce::String ("Note glyph: ") + glyph.role, glyph.path);
@@ -207,6 +210,12 @@ juce::String header()
              "noteThirtySecond", "noteSixtyFourth", "noteHundredTwentyEighth", "noteFermata", "noteTriplet" });
     group ("The six circuit schematics, in their order.", "schematics",
            { "schematic0", "schematic1", "schematic2", "schematic3", "schematic4", "schematic5" });
+    group ("The amplifiers' cabinet outlines, models 0 to 9.", "ampCabinets",
+           { "ampCabinet0", "ampCabinet1", "ampCabinet2", "ampCabinet3", "ampCabinet4", "ampCabinet5", "ampCabinet6",
+             "ampCabinet7", "ampCabinet8", "ampCabinet9" });
+    group ("The amplifiers' fronts, models 0 to 9.", "ampFronts",
+           { "ampFront0", "ampFront1", "ampFront2", "ampFront3", "ampFront4", "ampFront5", "ampFront6", "ampFront7",
+             "ampFront8", "ampFront9" });
     group ("The tab strip for each selected tab, left to right.", "tabStrips",
            { "tabStripLeft", "tabStripMiddle", "tabStripRight" });
     group ("The powered-tab tint for each tab position, left to right.", "tabFaces",
@@ -288,7 +297,7 @@ juce::Image contactSheet (float zoom)
         rowHeight = juce::jmax (rowHeight, h);
     }
     const auto iconsY = y + rowHeight + 40.0f;
-    const auto sheetHeight = (int) (iconsY + 480.0f * zoom);
+    const auto sheetHeight = (int) (iconsY + 800.0f * zoom);
 
     juce::Image sheet (juce::Image::RGB, sheetWidth, sheetHeight, true, juce::SoftwareImageType());
     juce::Graphics g (sheet);
@@ -313,7 +322,8 @@ juce::Image contactSheet (float zoom)
     float ix = 20.0f, iy = iconsY + 20.0f * zoom;
     for (const auto& output : outputs)
     {
-        if (! output.isPath || output.name == "tabDragOutline" || output.name.startsWith ("note"))
+        if (! output.isPath || output.name == "tabDragOutline" || output.name.startsWith ("note")
+            || output.name.startsWith ("amp"))
             continue;
         if (ix + 104.0f * zoom > (float) sheetWidth)
         {
@@ -359,6 +369,44 @@ juce::Image contactSheet (float zoom)
         ix += 20.0f * zoom;
     }
     iy += 112.0f * 0.9f * zoom;
+
+    // The ten amplifiers as the visual assembles them: front shifted by its offset, cabinet over it, at
+    // 40 pixels and at 120.
+    const juce::Point<float> offsets[] { { 5.0f, 21.0f }, { 4.6f, 31.55f }, { 7.0f, 33.0f }, { 5.0f, 17.0f },
+                                         { 4.5f, 18.7f }, { 5.0f, 11.0f },  { 2.0f, 25.5f }, { 5.0f, 6.0f },
+                                         { 2.0f, 21.5f }, { 0.0f, 15.0f } };
+    ix = 20.0f;
+    for (const auto box : { 40.0f, 120.0f })
+    {
+        for (int m = 0; m < 10; ++m)
+        {
+            auto cabinet = pathOf ("ampCabinet" + juce::String (m));
+            auto front = pathOf ("ampFront" + juce::String (m));
+            front.applyTransform (juce::AffineTransform::translation (offsets[m]));
+            const auto fit =
+                cabinet.getTransformToScaleToFit (juce::Rectangle<float> (ix, iy, box * zoom, box * zoom), true);
+            g.setColour (Palette::accent.withAlpha (0.55f));
+            g.fillPath (front, fit);
+            g.setColour (Palette::text);
+            g.fillPath (cabinet, fit);
+            if (m == 0 && box > 50.0f)
+            {
+                g.setColour (Palette::text.withAlpha (0.67f));
+                g.fillPath (pathOf ("ampMicrophone"),
+                            juce::AffineTransform::translation (front.getBounds().getCentreX(),
+                                                                front.getBounds().getY() - 18.0f)
+                                .followedBy (fit));
+            }
+            ix += (box + 12.0f) * zoom;
+            if (ix > (float) sheetWidth - (box + 12.0f) * zoom)
+            {
+                ix = 20.0f;
+                iy += (box + 12.0f) * zoom;
+            }
+        }
+        ix = 20.0f;
+        iy += (box + 16.0f) * zoom;
+    }
     const auto outlineY = iy + 20.0f * zoom;
     auto outline = pathOf ("tabDragOutline");
     const auto box = juce::Rectangle<float> (20.0f, outlineY, 197.0f * zoom, 25.0f * zoom);
