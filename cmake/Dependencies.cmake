@@ -35,6 +35,7 @@ target_link_libraries(sondrel_juce_base PUBLIC ${base_modules})
 target_compile_definitions(sondrel_juce_base
     PUBLIC
         JUCE_DISPLAY_SPLASH_SCREEN=$<BOOL:${SONDREL_JUCE_SPLASH_SCREEN}>
+        JUCE_DISABLE_JUCE_VERSION_PRINTING=1 # A debug build would print it in every program and plug-in.
         JUCE_MODAL_LOOPS_PERMITTED=1 # The tests and the host run the message loop in slices.
         JUCE_USE_CURL=0
         JUCE_USE_FLAC=0
@@ -63,4 +64,17 @@ if(NOT EXISTS "${JUCE_MODULES_DIR}/juce_graphics/image_formats/pnglib/png.c")
     find_package(PNG REQUIRED)
     find_package(JPEG REQUIRED)
     target_link_libraries(sondrel_juce_base PRIVATE PNG::PNG JPEG::JPEG)
+
+    if(MINGW)
+        # libjpeg's own headers leave `boolean` to windows.h, which JUCE includes after them.
+        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/jpeg-wrapper/jpeglib.h" CONTENT [[
+#pragma once
+#ifndef HAVE_BOOLEAN
+typedef unsigned char boolean;
+    #define HAVE_BOOLEAN
+#endif
+#include_next <jpeglib.h>
+]])
+        target_include_directories(sondrel_juce_base BEFORE PRIVATE "${PROJECT_BINARY_DIR}/jpeg-wrapper")
+    endif()
 endif()

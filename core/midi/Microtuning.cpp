@@ -445,15 +445,26 @@ void Microtuning::readState (const json& state)
     if (! storedDescription || ! rootNote || ! rootFrequency || ! isUsableRatio (*rootFrequency) || ! table)
         return;
 
-    const auto ratios = decodeTable (juce::String::fromUTF8 (table->c_str()));
+    // A state without a table names the tuning and keeps the current table and root.
+    std::optional<std::array<double, TuningScale::numNotes>> ratios;
 
-    if (! ratios.has_value())
-        return;
+    if (! table->empty())
+    {
+        ratios = decodeTable (juce::String::fromUTF8 (table->c_str()));
+
+        if (! ratios.has_value())
+            return;
+    }
 
     {
         const juce::ScopedLock sl (lock);
-        scale.setTable (*rootNote, *ratios);
-        scale.rootFrequency = *rootFrequency;
+
+        if (ratios.has_value())
+        {
+            scale.setTable (*rootNote, *ratios);
+            scale.rootFrequency = *rootFrequency;
+        }
+
         scale.name = juce::String::fromUTF8 (storedName->c_str());
         scale.description = juce::String::fromUTF8 (storedDescription->c_str());
         adoptScale();

@@ -99,7 +99,7 @@ public:
     /**
         Restores what `writeState` wrote. A state without "Microtuning-Name" changes nothing; one with a missing
         or mistyped key, a table of another size or a ratio or root frequency that is not finite and positive
-        keeps the current tuning too.
+        keeps the current tuning too. An empty table text changes only the name and the description.
     */
     void readState (const json& state);
 

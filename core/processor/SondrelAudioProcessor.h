@@ -1,43 +1,114 @@
 #pragma once
 
+#include "core/midi/Microtuning.h"
+#include "core/midi/MidiCCManager.h"
+#include "core/params/KorParamUndo.h"
+#include "core/params/Params.h"
+#include "core/processor/FilterSynth.h"
+#include "core/processor/LatencyDelay.h"
+#include "presets/manager/KorPresetManager.h"
+#include "presets/preferences/PluginPreferences.h"
+#include "presets/preferences/PresetBrowserState.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <array>
+/** The plug-in's audio processor: one per instance, the owner of everything the instance has.
 
-/** A bare pass-through with Sondrel's buses, latency and tail, until the plug-in core replaces it.
-    The output is the input delayed by the reported latency, as the real bypass path will be. */
-class SondrelAudioProcessor : public juce::AudioProcessor
+    Through its bases it is also the preset manager, the MIDI controller manager and the microtuning
+    model, through which the other layers receive it.
+*/
+class SondrelAudioProcessor : public juce::AudioProcessor,
+                              public KorPresetManager,
+                              public MidiCCManager,
+                              public Microtuning
 {
 public:
     static constexpr int latencySamples = 7;
+    static constexpr double tailSeconds = 36.0;
 
     SondrelAudioProcessor();
+    ~SondrelAudioProcessor() override;
 
+    //==============================================================================
     const juce::String getName() const override { return "Sondrel"; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return false; }
-    double getTailLengthSeconds() const override { return 36.0; }
-
-    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
-
-    bool hasEditor() const override { return true; }
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
+    double getTailLengthSeconds() const override { return tailSeconds; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
     juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
 
+    /** One program, named after the current preset. */
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    const juce::String getProgramName (int) override;
     void changeProgramName (int, const juce::String&) override {}
 
     void getStateInformation (juce::MemoryBlock& destination) override;
-    void setStateInformation (const void* data, int size) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+
+    //==============================================================================
+    std::unique_ptr<KorPreset> capturePreset (const std::string& name) override;
+    void applyPreset (const KorPreset& preset, bool fromState) override;
+
+    void setParameterFromCC (int parameterIndex, float normalisedValue) override;
+    void loadPresetFromCC (int value, int lastCC118Value) override;
+    void loadPresetFromNote (int note) override;
+    void allSoundOff() override;
+
+protected:
+    void tuningChanged() override;
+
+public:
+    /** Copies the instance preferences into the engine and the parameters. */
+    void applyPreferences();
+
+    //==============================================================================
+    Params& getParams() noexcept { return params; }
+    FilterSynth& getSynth() noexcept { return synth; }
+    juce::UndoManager& getUndoManager() noexcept { return undoManager; }
+    PluginPreferences& getPreferences() noexcept { return preferences; }
+    PresetBrowserState& getBrowserState() noexcept { return browserState; }
+
+    /** Both sets of bases name these; the processor's own are meant. */
+    using juce::AudioProcessor::addListener;
+    using juce::AudioProcessor::removeListener;
 
 private:
-    /** The last `latencySamples` input samples of each output channel, oldest first. */
-    std::array<std::array<float, latencySamples>, 2> history {};
+    KorParam* parameterAt (int hostIndex) const noexcept;
+    void readTransport();
+    void handTuningToTracker();
+
+    Params params;
+    juce::UndoManager undoManager { 30000, 30 };
+    KorParamUndo parameterUndo { undoManager };
+    PluginPreferences preferences;
+    PresetBrowserState browserState;
+
+    const PreferenceSetting<int> cpuQualitySetting { "cpu-quality", 1 };
+    const PreferenceSetting<int> wheelUpSetting { "pitch-wheel-Up", 200 };
+    const PreferenceSetting<int> wheelDownSetting { "pitch-wheel-Down", 1200 };
+    const PreferenceSetting<bool> knobRotationSetting { "knobRotation", true };
+
+    FilterSynth synth;
+    LatencyDelay bypassDelay;
+
+    /** The current preset's name for the host, which may ask on any thread. */
+    juce::CriticalSection programNameLock;
+    juce::String programName;
+
+    bool wasPlaying = false;
+
+    /** Registered last in the constructor and removed first in the destructor: the preferences announce on the
+        message thread, which need not be the thread that builds or destroys the processor. */
+    std::unique_ptr<TypedListener<void>> preferencesListener;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SondrelAudioProcessor)
 };

@@ -43,8 +43,9 @@ TEST (PluginFiles, DeclareSondrelsNamesBusesLatencyAndTail)
         const auto info = runHost ({ "info", plugin.file.getFullPathName() });
         ASSERT_EQ (info.exitCode, 0) << plugin.format << "\n" << info.output;
 
-        for (const auto* line : { "name: Sondrel\n", "manufacturer: Korvane Music\n", "latency: 7 samples\n",
-                                  "tail: 36 s\n", "midi input: yes\n", "midi output: no\n", "editor: yes\n" })
+        for (const auto* line :
+             { "name: Sondrel\n", "manufacturer: Korvane Music\n", "latency: 7 samples\n", "tail: 36 s\n",
+               "midi input: yes\n", "midi output: no\n", "editor: yes\n", "bypass: Off\n" })
             EXPECT_TRUE (info.output.contains (line)) << plugin.format << " lacks " << line;
 
         if (juce::String (plugin.format) == "VST3")
@@ -56,7 +57,7 @@ TEST (PluginFiles, DeclareSondrelsNamesBusesLatencyAndTail)
     }
 }
 
-TEST (PluginFiles, PassTheInputThroughDelayedByTheLatency)
+TEST (PluginFiles, ProcessTheInputIntoOutputOfTheSameLength)
 {
     const auto input = temporaryFile ("loop.wav");
     ASSERT_EQ (runHost ({ "loop", input.getFullPathName() }).exitCode, 0);
@@ -71,9 +72,27 @@ TEST (PluginFiles, PassTheInputThroughDelayedByTheLatency)
         ASSERT_EQ (render.exitCode, 0) << plugin.format << "\n" << render.output;
 
         const auto wet = readWav (output);
+        EXPECT_EQ (wet.getNumSamples(), dry.getNumSamples()) << plugin.format;
+        EXPECT_EQ (wet.getNumChannels(), 2) << plugin.format;
+    }
+}
+
+TEST (PluginFiles, WhenBypassedDelayTheInputByTheLatency)
+{
+    const auto input = temporaryFile ("loop.wav");
+    ASSERT_EQ (runHost ({ "loop", input.getFullPathName() }).exitCode, 0);
+    const auto dry = readWav (input);
+
+    for (const auto& plugin : builtPluginFiles())
+    {
+        const auto output = temporaryFile (juce::String (plugin.format) + ".wav");
+        const auto render = runHost ({ "render", plugin.file.getFullPathName(), input.getFullPathName(),
+                                       output.getFullPathName(), "--bypass", "--block", "480" });
+        ASSERT_EQ (render.exitCode, 0) << plugin.format << "\n" << render.output;
+
+        const auto wet = readWav (output);
         ASSERT_EQ (wet.getNumSamples(), dry.getNumSamples()) << plugin.format;
         ASSERT_EQ (wet.getNumChannels(), 2) << plugin.format;
-        EXPECT_GT (wet.getMagnitude (0, wet.getNumSamples()), 0.1f) << plugin.format;
 
         constexpr int latency = 7;
         int mismatches = 0;
@@ -101,6 +120,22 @@ TEST (PluginFiles, KeepTheirStateThroughASaveAndALoad)
         ASSERT_EQ (reloaded.exitCode, 0) << plugin.format << "\n" << reloaded.output;
         EXPECT_GT (first.getSize(), 0) << plugin.format;
         EXPECT_TRUE (first.hasIdenticalContentTo (second)) << plugin.format;
+    }
+}
+
+TEST (PluginFiles, SaveAndLoadPresetsOfTheirFormat)
+{
+    for (const auto& plugin : builtPluginFiles())
+    {
+        const auto extension = juce::String (plugin.format) == "VST3" ? ".vstpreset" : ".fxp";
+        const auto preset = temporaryFile (juce::String ("saved") + extension);
+        const auto saved =
+            runHost ({ "info", plugin.file.getFullPathName(), "--save-preset", preset.getFullPathName() });
+        ASSERT_EQ (saved.exitCode, 0) << plugin.format << "\n" << saved.output;
+        EXPECT_GT (preset.getSize(), 0) << plugin.format;
+
+        const auto loaded = runHost ({ "info", plugin.file.getFullPathName(), "--preset", preset.getFullPathName() });
+        EXPECT_EQ (loaded.exitCode, 0) << plugin.format << "\n" << loaded.output;
     }
 }
 

@@ -19,7 +19,9 @@ options:
   --preset FILE          load a preset: .vstpreset for VST3, .fxp or .fxb for VST2
   --set NAME=VALUE       set a parameter by name: a number from 0 to 1 is a normalised value,
                          anything else is read by the parameter as text; may be repeated
+  --bypass               switch the plug-in's bypass on
   --save-state FILE      after loading and rendering, write the plug-in's state to FILE
+  --save-preset FILE     likewise, write a preset: .vstpreset for VST3, .fxp for VST2
   --rate HZ              sample rate (default 48000)
   --block SAMPLES        block size (default 512)
   --seconds N            play: stop after N seconds
@@ -78,6 +80,12 @@ HostOptions parseHostOptions (const juce::StringArray& arguments)
             return options;
         }
 
+        if (argument == "--bypass")
+        {
+            options.bypass = true;
+            continue;
+        }
+
         if (argument.startsWith ("--"))
         {
             if (i + 1 >= arguments.size())
@@ -94,6 +102,8 @@ HostOptions parseHostOptions (const juce::StringArray& arguments)
                 options.preset = fileArgument (value);
             else if (argument == "--save-state")
                 options.saveState = fileArgument (value);
+            else if (argument == "--save-preset")
+                options.savePreset = fileArgument (value);
             else if (argument == "--rate")
                 options.sampleRate = numberArgument (argument, value, 8000.0, 768000.0);
             else if (argument == "--block")

@@ -34,10 +34,12 @@ struct HostOptions
     juce::File state;
     juce::File preset;
     juce::File saveState;
+    juce::File savePreset;
     std::vector<std::pair<juce::String, juce::String>> parameters; // name, value
     double sampleRate = 48000.0;
     int blockSize = 512;
     std::optional<double> seconds; // play: stop after this long
+    bool bypass = false;
 };
 
 /** Reads the arguments after the program's name. Throws HostError. */

@@ -114,6 +114,14 @@ void HostedPlugin::applyOptions (const HostOptions& options)
             throw HostError ("the plug-in did not accept the preset " + options.preset.getFullPathName().toStdString());
     }
 
+    if (options.bypass)
+    {
+        auto* bypass = plugin->getBypassParameter();
+        if (bypass == nullptr)
+            throw HostError ("this plug-in has no bypass");
+        bypass->setValueNotifyingHost (1.0f);
+    }
+
     for (const auto& [name, text] : options.parameters)
     {
         auto& parameter = parameterNamed (name);
@@ -240,6 +248,10 @@ juce::String HostedPlugin::describe()
     lines.add (juce::String ("midi input: ") + (plugin->acceptsMidi() ? "yes" : "no"));
     lines.add (juce::String ("midi output: ") + (plugin->producesMidi() ? "yes" : "no"));
     lines.add (juce::String ("editor: ") + (plugin->hasEditor() ? "yes" : "no"));
+    if (auto* bypass = plugin->getBypassParameter())
+        lines.add ("bypass: " + bypass->getCurrentValueAsText());
+    else
+        lines.add ("bypass: none");
 
     const auto& parameters = plugin->getParameters();
     lines.add ("parameters: " + juce::String (parameters.size()));
@@ -255,5 +267,30 @@ void HostedPlugin::saveState (const juce::File& file)
     plugin->getStateInformation (state);
     file.getParentDirectory().createDirectory();
     if (! file.replaceWithData (state.getData(), state.getSize()))
+        throw HostError ("cannot write " + file.getFullPathName().toStdString());
+}
+
+void HostedPlugin::savePreset (const juce::File& file)
+{
+    juce::MemoryBlock preset;
+
+    if (type.pluginFormatName == "VST3")
+    {
+        struct PresetSaver : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override { data = client.getPreset(); }
+            juce::MemoryBlock data;
+        } saver;
+        plugin->getExtensions (saver);
+        preset = saver.data;
+    }
+    else if (! juce::VSTPluginFormat::saveToFXBFile (plugin.get(), preset, false))
+        preset.reset();
+
+    if (preset.isEmpty())
+        throw HostError ("the plug-in gave no preset");
+
+    file.getParentDirectory().createDirectory();
+    if (! file.replaceWithData (preset.getData(), preset.getSize()))
         throw HostError ("cannot write " + file.getFullPathName().toStdString());
 }

@@ -35,6 +35,9 @@ public:
 
     void saveState (const juce::File& file);
 
+    /** Writes a preset in the format's own kind of file: .vstpreset for VST3, .fxp for VST2. */
+    void savePreset (const juce::File& file);
+
 private:
     juce::AudioProcessorParameter& parameterNamed (const juce::String& name);
 

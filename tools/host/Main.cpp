@@ -5,6 +5,7 @@
 #include "tools/host/PlayWindow.h"
 #include "tools/host/Screenshot.h"
 #include "tools/host/TestLoop.h"
+#include "tools/host/WineWorkarounds.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -46,9 +47,12 @@ void render (HostedPlugin& plugin, const HostOptions& options)
     double rate = options.sampleRate;
     const auto input = readAudioFile (options.input, rate);
     plugin.prepare (rate, options.blockSize, false);
-    writeWavFile (options.output, plugin.render (input), rate);
+    const auto output = plugin.render (input);
+    writeWavFile (options.output, output, rate);
+    const auto peak = juce::Decibels::gainToDecibels (output.getMagnitude (0, output.getNumSamples()), -200.0f);
     std::cout << "rendered " << options.input.getFileName() << " (" << input.getNumSamples() << " samples at " << rate
-              << " Hz) to " << options.output.getFullPathName() << "\n";
+              << " Hz) to " << options.output.getFullPathName() << ", peak "
+              << (peak <= -200.0f ? juce::String ("-inf") : juce::String (peak, 1)) << " dBFS\n";
 }
 
 void renderLoopWithoutDisplay (HostedPlugin& plugin, const HostOptions& options)
@@ -116,6 +120,7 @@ struct SilentLogger : juce::Logger
 
 int run (const HostOptions& options)
 {
+    applyWineWorkarounds();
     const juce::ScopedJuceInitialiser_GUI juce;
     SilentLogger silent;
     juce::Logger::setCurrentLogger (&silent);
@@ -143,6 +148,9 @@ int run (const HostOptions& options)
 
     if (options.saveState != juce::File())
         plugin.saveState (options.saveState);
+
+    if (options.savePreset != juce::File())
+        plugin.savePreset (options.savePreset);
 
     return 0;
 }

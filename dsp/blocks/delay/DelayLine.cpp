@@ -33,9 +33,11 @@ bool DelayLine::seat()
         }
     }
 
+    // A short line lives in the spare samples at its own length; one that did not fit runs on all of them.
+    const auto fitsSpare = requestedLength >= guardSamples && requestedLength <= spareLength;
     buffer = spare.data();
-    length = spareLength;
-    maximumDelay = spareLength - guardSamples;
+    length = fitsSpare ? requestedLength : spareLength;
+    maximumDelay = length - guardSamples;
     return requestedLength <= spareLength;
 }
 

@@ -6,9 +6,12 @@
 
 void EvilSixCore::setCoefficients (double effectiveCutoff, double saturationCutoff) noexcept
 {
+    // c = 6 - 4 k and d = 4 - 4 k / (1 + shape), formed through the shape's half-sum as the design does.
     const auto k = *resonance;
-    const auto c = 6.0 - 4.0 * k;
-    const auto d = 4.0 - 4.0 * k / (1.0 + *shape);
+    const auto h = -0.5 * *shape - 0.5;
+    const auto l = -2.0 * k / h;
+    const auto c = 2.0 * h * l + 6.0;
+    const auto d = 4.0 - l;
 
     g = prewarp (effectiveCutoff);
     const auto g2 = g * g, g3 = g2 * g;

@@ -228,7 +228,6 @@ TEST (Microtuning, AStoredTuningThatCannotSoundKeepsTheCurrentOne)
     };
 
     variant ("no table", "Microtuning-Midi-Table", json (json::value_t::discarded));
-    variant ("empty table", "Microtuning-Midi-Table", "");
     variant ("short table", "Microtuning-Midi-Table", "8.AAAAAAAAAAA");
     variant ("huge claimed size", "Microtuning-Midi-Table", "2000000000.AAAA");
     variant ("table no text", "Microtuning-Midi-Table", 5);
@@ -251,6 +250,17 @@ TEST (Microtuning, AStoredTuningThatCannotSoundKeepsTheCurrentOne)
         EXPECT_EQ (tuning.getRatios(), before) << what;
         EXPECT_EQ (tuning.retunes, 1) << what;
     }
+
+    CountingTuning renamed; // a state without a table names the tuning and keeps its sound
+    ASSERT_TRUE (renamed.loadScale (writeScale ("x.scl", fifthAndOctave), 60));
+    const auto before = renamed.getRatios();
+    auto noTable = good;
+    noTable["Microtuning-Midi-Table"] = "";
+    renamed.readState (noTable);
+    EXPECT_EQ (renamed.getName(), "Chromatic");
+    EXPECT_EQ (renamed.getRatios(), before);
+    EXPECT_EQ (renamed.getRootNote(), 60);
+    EXPECT_EQ (renamed.retunes, 2);
 
     CountingTuning untouched;
     untouched.readState (json { { "CC5", 3 } });

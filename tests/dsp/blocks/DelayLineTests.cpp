@@ -74,18 +74,21 @@ TEST (DelayLine, FractionalDelaysInterpolateALineExactly)
 
 TEST (DelayLine, ReadsBeyondTheMaximumReadAtTheMaximum)
 {
-    DelayMemoryPool pool;
-    pool.resize (1000.0, 1, 1);
-    DelayLine line;
-    line.setPool (&pool);
-    line.setLength (30);
+    for (const auto samples : { 30, 2 }) // a line this short lives in its own spare samples
+    {
+        DelayMemoryPool pool;
+        pool.resize (1000.0, 1, 1);
+        DelayLine line;
+        line.setPool (&pool);
+        line.setLength (samples);
 
-    for (int n = 0; n < 100; ++n)
-        line.write (ramp (n));
+        for (int n = 0; n < 100; ++n)
+            line.write (ramp (n));
 
-    EXPECT_EQ (line.getMaximumDelay(), 30.0);
-    EXPECT_DOUBLE_EQ (line.read (1.0e9), ramp (99 - 30));
-    EXPECT_DOUBLE_EQ (line.read (std::numeric_limits<double>::quiet_NaN()), ramp (99 - 30));
+        EXPECT_EQ (line.getMaximumDelay(), (double) samples);
+        EXPECT_DOUBLE_EQ (line.read (1.0e9), ramp (99 - samples)) << samples;
+        EXPECT_DOUBLE_EQ (line.read (std::numeric_limits<double>::quiet_NaN()), ramp (99 - samples)) << samples;
+    }
 }
 
 TEST (DelayLine, NeverPlaysWhatTheLastTenantLeftInThePool)

@@ -1,0 +1,120 @@
+// The saved state of the processor and its two preset hooks.
+
+#include "core/processor/SondrelAudioProcessor.h"
+
+#include "core/util/BoundedJson.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+std::string knobNameKey (int index)
+{
+    return "knobName" + std::to_string (index);
+}
+
+/** A stored normalised value as the parameter may take it: within 0 to 1, the default when not finite. */
+float acceptedValue (float stored, float fallback) noexcept
+{
+    return std::isfinite (stored) ? std::clamp (stored, 0.0f, 1.0f) : fallback;
+}
+} // namespace
+
+//==============================================================================
+std::unique_ptr<KorPreset> SondrelAudioProcessor::capturePreset (const std::string& name)
+{
+    auto record = std::make_unique<KorPreset> (name);
+
+    for (auto* parameter : presetParams)
+        record->parameters[parameter->getParameterID().toStdString()] = parameter->getValue();
+
+    for (int i = 0; i < ParamCounts::modulationSlots; ++i)
+        record->metadata[knobNameKey (i)] = params.metaKnobNames[(size_t) i].toStdString();
+
+    return record;
+}
+
+void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState)
+{
+    if (! isCompatiblePreset (preset))
+        return;
+
+    for (auto* parameter : presetParams)
+    {
+        if (parameter->isLocked() && ! fromState)
+            continue;
+
+        const auto before = parameter->plain();
+        const auto fallback = parameter->getDefaultValue();
+        const auto stored = preset.getParameterValue (parameter->getParameterID().toStdString(), fallback);
+        parameter->setValue (acceptedValue (stored, fallback));
+
+        const auto after = parameter->plain();
+        if (after != before || std::isnan (after) || std::isnan (before))
+            parameter->setChangedByPreset (true);
+    }
+
+    hostNotifier.trigger();
+
+    for (int i = 0; i < ParamCounts::modulationSlots; ++i)
+        params.metaKnobNames[(size_t) i] =
+            juce::String::fromUTF8 (preset.getMetadata (knobNameKey (i), "Meta Knob").c_str());
+
+    currentPreset = preset;
+    {
+        const juce::ScopedLock sl (programNameLock);
+        programName = juce::String::fromUTF8 (preset.name.c_str());
+    }
+    presetBroadcaster.triggerAsyncUpdate();
+    updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
+}
+
+//==============================================================================
+void SondrelAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    auto record = capturePreset (currentPreset.name);
+    record->copyInfoFrom (currentPreset);
+
+    auto root = record->toJson();
+    writeLockState (root);
+    writeMidiAssignments (root);
+    MidiCCManager::writeState (root);
+    Microtuning::writeState (root);
+
+    if (auto instancePreferences = preferences.getStateCopy(); ! PluginPreferences::isEmpty (instancePreferences))
+        root[PluginPreferences::stateKey] = std::move (instancePreferences);
+
+    const auto text = dumpJson (root, 4);
+    destination.replaceAll (text.data(), text.size());
+    destination.append ("", 1);
+}
+
+void SondrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= 0)
+        return;
+
+    const auto* bytes = static_cast<const char*> (data);
+    const auto* end = static_cast<const char*> (std::memchr (bytes, 0, (size_t) sizeInBytes));
+    const std::string_view text (bytes, end != nullptr ? (size_t) (end - bytes) : (size_t) sizeInBytes);
+
+    const auto parsed = parseBoundedJson (text);
+    if (! parsed.has_value())
+        return;
+
+    const auto& root = *parsed;
+
+    if (const auto* stored = readJsonObject (root, PluginPreferences::stateKey))
+        preferences.restoreFromState (*stored);
+
+    MidiCCManager::readState (root);
+    readLockState (root);
+    readMidiAssignments (root);
+    Microtuning::readState (root);
+
+    applyPreset (KorPreset::fromJson (root), true);
+
+    for (int slot = 0; slot < ParamCounts::filterSlots; ++slot)
+        synth.filterTypeChanged (slot);
+}

@@ -1,0 +1,675 @@
+#include "dsp/engine/FilterDSPContainer.h"
+
+#include "dsp/blocks/BlankFilter.h"
+#include "dsp/blocks/delay/DelayMemoryPool.h"
+#include "dsp/engine/CutoffExponentTable.h"
+#include "dsp/engine/ModulationAmount.h"
+#include "dsp/engine/NoteReference.h"
+
+#include <cmath>
+
+namespace
+{
+/** The level law of a slot's input and output: 0.75 gives unity, 1 gives +18 dB, 0 silence. */
+constexpr double levelGain (double x) noexcept
+{
+    const auto square = 8.0 * x * x;
+    return square / (9.0 - square);
+}
+
+constexpr double powerRampPerSecond = 20.0;
+constexpr double fadePerSecond = 33.333333333333336; // 30 ms
+constexpr int poolSeconds = 52;
+constexpr int smallestPoolSeconds = 128;
+
+constexpr auto relaxed = std::memory_order_relaxed;
+
+/** The destinations whose right channel may read its own amount; pan is mono. */
+constexpr std::array<Destination, 9> stereoDestinations {
+    Destination::cutoff,  Destination::resonance, Destination::sliderA,    Destination::sliderB, Destination::sliderC,
+    Destination::sliderD, Destination::inputGain, Destination::outputGain, Destination::wet
+};
+} // namespace
+
+FilterDSPContainer::FilterPair::FilterPair() = default;
+FilterDSPContainer::FilterPair::FilterPair (FilterPair&&) noexcept = default;
+FilterDSPContainer::FilterPair& FilterDSPContainer::FilterPair::operator= (FilterPair&&) noexcept = default;
+FilterDSPContainer::FilterPair::~FilterPair() = default;
+
+//==============================================================================
+FilterDSPContainer::FilterDSPContainer (int slotIndex, Params& p)
+    : juce::Thread ("Viravor Create"), slot (slotIndex), params (p), slotParameters (p.filter[(size_t) slotIndex])
+{
+    bindParameters();
+
+    auto& live = params.filterLive[(size_t) slot];
+    for (int c = 0; c < 2; ++c)
+    {
+        meters[(size_t) c].setTargets (&live.inputMeter[(size_t) c].level, &live.inputMeter[(size_t) c].clipped);
+        meters[(size_t) c + 2].setTargets (&live.outputMeter[(size_t) c].level, &live.outputMeter[(size_t) c].clipped);
+    }
+
+    for (auto& row : amountSide)
+        for (int c = 0; c < 2; ++c)
+            row[(size_t) c].fill (c);
+    for (auto& row : amountSide)
+        row[right][index (Destination::pan)] = 0;
+
+    for (auto& row : amountSign)
+        for (auto& channel : row)
+            channel.fill (1.0);
+
+    CutoffExponentTable::get();
+
+    const auto initialRate = params.timing.sampleRate.load (relaxed);
+    fadeStep = fadePerSecond / initialRate;
+    powerStep = passStep = midSideStep = powerRampPerSecond / initialRate;
+
+    for (int c = 0; c < 2; ++c)
+    {
+        auto blank = std::make_unique<BlankFilter>();
+        blank->input = &channels[(size_t) c].input;
+        blank->output = &channels[(size_t) c].output;
+        (c == left ? current.left : current.right) = std::move (blank);
+    }
+    current.request.type = 63;
+
+    prepare (44100.0, 4);
+    startThread (juce::Thread::Priority::normal);
+}
+
+FilterDSPContainer::~FilterDSPContainer()
+{
+    // A build is short, so it is finished rather than killed: a killed build leaks what it built.
+    signalThreadShouldExit();
+    notify();
+    stopThread (-1);
+}
+
+//==============================================================================
+void FilterDSPContainer::bindParameters()
+{
+    for (int m = 0; m < modulationSlots; ++m)
+        for (const auto d : stereoDestinations)
+            stereoModes[(size_t) m][index (d)] = slotParameters.stereoMode (d, m);
+}
+
+double FilterDSPContainer::noteFrequency76() const noexcept
+{
+    return referenceNoteFrequency (params.noteTracker);
+}
+
+//==============================================================================
+void FilterDSPContainer::updateSmoothingTargets()
+{
+    const auto& p = slotParameters;
+    auto& s = smoothers;
+    s.input.setTarget (p.filterIn->plain());
+    s.output.setTarget (p.filterOut->plain());
+    s.pan.setTarget (p.pan->plain());
+    s.cutoff.setTarget (p.cutoff->plain());
+    s.resonance.setTarget (p.resonance->plain());
+    s.a.setTarget (p.sliderA->plain());
+    s.b.setTarget (p.sliderB->plain());
+    s.c.setTarget (p.sliderC->plain());
+    s.d.setTarget (p.sliderD->plain());
+    s.phase.setTarget (p.phase->plain());
+    s.wet.setTarget (p.wet->plain());
+
+    for (int m = 0; m < modulationSlots; ++m)
+    {
+        auto& smoothersOfSlot = amountSmoothers[(size_t) m];
+        smoothersOfSlot[left][index (Destination::pan)].setTarget (
+            modulationAmountCurve (p.amount (Destination::pan, m, Side::left)->plain()));
+
+        for (size_t c = 0; c < 2; ++c)
+            for (const auto d : stereoDestinations)
+            {
+                const auto side = amountSide[(size_t) m][c][index (d)] == 0 ? Side::left : Side::right;
+                const auto amount = modulationAmountCurve (p.amount (d, m, side)->plain());
+                smoothersOfSlot[c][index (d)].setTarget (amount * amountSign[(size_t) m][c][index (d)]);
+            }
+    }
+}
+
+//==============================================================================
+void FilterDSPContainer::prepare (double newSampleRate, int globalFactor)
+{
+    const auto changed = globalFactor != current.oversampling.globalFactor || newSampleRate != sampleRate;
+
+    current.oversampling.setGlobalFactor (globalFactor);
+    sampleRate = newSampleRate;
+    inverseSampleRate = 1.0 / sampleRate;
+    blockSize = std::max (1, params.timing.maxBlockSize.load (relaxed));
+
+    const auto length = (int) (0.05 * sampleRate);
+    auto prepareSmoother = [length] (LinearSmoother& smoother)
+    {
+        smoother.jumpToTarget();
+        smoother.setLength (length);
+    };
+    for (auto* smoother :
+         { &smoothers.input, &smoothers.output, &smoothers.pan, &smoothers.cutoff, &smoothers.resonance, &smoothers.a,
+           &smoothers.b, &smoothers.c, &smoothers.d, &smoothers.phase, &smoothers.wet })
+        prepareSmoother (*smoother);
+    for (auto& row : amountSmoothers)
+        for (auto& channel : row)
+            for (auto& smoother : channel)
+                prepareSmoother (smoother);
+
+    midSideStep = powerStep = passStep = powerRampPerSecond / sampleRate;
+    fadeStep = fadePerSecond / sampleRate;
+
+    for (auto& meter : meters)
+        meter.setUpdateRate (sampleRate / (double) blockSize);
+
+    if (changed)
+    {
+        // The same type is built again for the new rate and factor at the next block start.
+        updateSmoothingTargets();
+        forceRebuild = true;
+    }
+    else
+    {
+        for (auto* filter : { current.left.get(), current.right.get() })
+            if (filter != nullptr)
+                filter->prepare (sampleRate, blockSize, current.oversampling.effectiveFactor);
+    }
+}
+
+//==============================================================================
+FilterDSPContainer::BuildRequest FilterDSPContainer::wantedBuild() const noexcept
+{
+    return { currentType, sampleRate, blockSize, current.oversampling.globalFactor };
+}
+
+void FilterDSPContainer::postBuild (const BuildRequest& wanted)
+{
+    request = wanted;
+    requestPending = true;
+}
+
+void FilterDSPContainer::retire (FilterPair&& pair)
+{
+    for (auto& place : retired)
+        if (place.left == nullptr && place.right == nullptr)
+        {
+            place = std::move (pair);
+            return;
+        }
+
+    jassertfalse; // the builder empties the places before each build, so two are always enough
+}
+
+void FilterDSPContainer::beginBlock()
+{
+    current.left->syncToTransport();
+    current.right->syncToTransport();
+
+    const auto playing = params.timing.isPlaying.load (relaxed);
+    if (playing != lastPlaying)
+    {
+        if (playing)
+        {
+            updateSmoothingTargets();
+            delayPool->flip();
+        }
+        current.left->clearDelayMemory (playing);
+        current.right->clearDelayMemory (playing);
+        lastPlaying = playing;
+    }
+
+    if (swap == Swap::building)
+    {
+        if (buildLock.tryEnter())
+        {
+            if (resultReady)
+            {
+                resultReady = false;
+
+                if (result.request == wantedBuild())
+                {
+                    swap = Swap::fadingOut;
+                }
+                else
+                {
+                    retire (std::move (result));
+                    postBuild (wantedBuild());
+                }
+            }
+            const auto rebuild = requestPending;
+            buildLock.exit();
+
+            if (rebuild)
+                notify();
+        }
+    }
+    else if (swap == Swap::idle && (currentType != requestedType.load (std::memory_order_relaxed) || forceRebuild))
+    {
+        if (buildLock.tryEnter())
+        {
+            forceRebuild = false;
+            currentType = requestedType.load (std::memory_order_relaxed);
+            postBuild (wantedBuild());
+            swap = Swap::building;
+            buildLock.exit();
+            notify();
+        }
+    }
+
+    updateSmoothingTargets();
+
+    for (size_t m = 0; m < modulationSlots; ++m)
+        if (modulationFlags[m] == -1)
+            for (auto& channel : amountSmoothers[m])
+                for (auto& smoother : channel)
+                    smoother.jumpToTarget();
+
+    for (auto& meter : meters)
+        meter.blockPeak = 0.0;
+}
+
+//==============================================================================
+void FilterDSPContainer::run()
+{
+    while (! threadShouldExit())
+    {
+        {
+            const juce::ScopedLock sl (buildLock);
+
+            for (auto& place : retired)
+                place = FilterPair();
+
+            if (requestPending)
+            {
+                const auto wanted = request;
+                requestPending = false;
+                result = createFilters (wanted);
+                resultReady = true;
+            }
+        }
+
+        wait (-1);
+    }
+}
+
+void FilterDSPContainer::advanceSwap()
+{
+    switch (swap)
+    {
+        case Swap::idle:
+        case Swap::building: break;
+
+        case Swap::fadingOut:
+            fade -= fadeStep;
+            if (fade <= 0.0)
+            {
+                fade = 0.0;
+                swap = Swap::swapping;
+            }
+            break;
+
+        case Swap::swapping:
+            // The old pair leaves for the builder thread, which frees it; if the builder holds the lock
+            // for a moment, the slot stays silent one more sample.
+            if (buildLock.tryEnter())
+            {
+                auto old = std::move (current);
+                current = std::move (result);
+                current.oversampling.setGlobalFactor (old.oversampling.globalFactor);
+                retire (std::move (old));
+                buildLock.exit();
+                notify();
+
+                updateSmoothingTargets();
+                swap = Swap::resizingPool;
+            }
+            break;
+
+        case Swap::resizingPool:
+        {
+            const auto factor = current.oversampling.globalFactor;
+            const auto resized = factor * poolSeconds < smallestPoolSeconds
+                                     ? delayPool->resize (sampleRate, 1, smallestPoolSeconds)
+                                     : delayPool->resize (sampleRate, factor, poolSeconds);
+            if (resized)
+            {
+                swap = Swap::reserving;
+                break;
+            }
+            [[fallthrough]];
+        }
+
+        case Swap::reserving:
+            delayPool->flip();
+            current.left->reserveDelayMemory (sampleRate, current.oversampling.effectiveFactor, 1.0);
+            current.right->reserveDelayMemory (sampleRate, current.oversampling.effectiveFactor, 1.0);
+            swap = Swap::fadingIn;
+            break;
+
+        case Swap::fadingIn:
+            fade += fadeStep;
+            if (fade >= 1.0)
+            {
+                fade = 1.0;
+                swap = Swap::idle;
+            }
+            break;
+    }
+}
+
+//==============================================================================
+void FilterDSPContainer::step (bool passes)
+{
+    passGain = std::clamp (passGain + (passes ? passStep : -passStep), 0.0, 1.0);
+    const auto on = slotParameters.power->plain() > 0.5;
+
+    switch (power)
+    {
+        case Power::on:
+            if (! on)
+                power = Power::fadingOut;
+            break;
+
+        case Power::fadingOut:
+            if (on)
+            {
+                power = Power::fadingIn;
+            }
+            else
+            {
+                powerRamp -= powerStep;
+                if (powerRamp <= 0.0)
+                {
+                    powerRamp = 0.0;
+                    power = Power::off;
+                }
+            }
+            break;
+
+        case Power::off:
+            if (! on)
+            {
+                processBypassed();
+                return;
+            }
+            power = Power::fadingIn;
+            reset();
+            break;
+
+        case Power::fadingIn:
+            if (on)
+            {
+                powerRamp += powerStep;
+                if (powerRamp >= 1.0)
+                {
+                    powerRamp = 1.0;
+                    power = Power::on;
+                }
+            }
+            else
+            {
+                power = Power::fadingOut;
+            }
+            break;
+    }
+
+    processSample();
+}
+
+void FilterDSPContainer::processSample()
+{
+    showsControls = false;
+
+    const auto polarity = smoothers.phase.next();
+
+    // Modulation sums, per channel and destination; pan modulation is mono.
+    double panSum = 0.0;
+    std::array<std::array<double, destinationCount>, 2> sums {};
+
+    auto modulated = false;
+    for (size_t m = 0; m < modulationSlots; ++m)
+    {
+        if (modulationFlags[m] < 0)
+            continue;
+
+        modulated = true;
+        const auto value = modulationOutputs[m];
+        auto& smoothersOfSlot = amountSmoothers[m];
+        panSum += smoothersOfSlot[left][index (Destination::pan)].next() * value;
+
+        for (const auto d : stereoDestinations)
+        {
+            const auto i = index (d);
+            const auto leftAmount = smoothersOfSlot[left][i].next();
+            const auto rightAmount = smoothersOfSlot[right][i].next();
+            const auto mode = stereoModes[m][i]->mode();
+
+            amountSign[m][right][i] = mode == StereoMode::linked ? -1.0 : 1.0;
+            amountSide[m][right][i] = mode == StereoMode::unlinked ? 1 : 0;
+
+            sums[left][i] += value * leftAmount;
+            sums[right][i] += value * (mode == StereoMode::mono ? leftAmount : rightAmount);
+        }
+    }
+
+    const auto pan = std::clamp (smoothers.pan.next() + 2.0 * panSum, -1.0, 1.0);
+    const std::array<double, 2> panGain { std::min (1.0 - pan, 1.0), std::min (1.0 + pan, 1.0) };
+    display[left].pan = display[right].pan = pan;
+
+    const auto input = smoothers.input.next();
+    const auto cutoff = smoothers.cutoff.next();
+    const auto resonance = smoothers.resonance.next();
+    const auto a = smoothers.a.next();
+    const auto b = smoothers.b.next();
+    const auto c = smoothers.c.next();
+    const auto d = smoothers.d.next();
+    const auto outputLevel = smoothers.output.next();
+    const auto wet = smoothers.wet.next();
+
+    const auto frequencyScale =
+        2.0 * inverseSampleRate * current.oversampling.inverseEffectiveFactor * noteFrequency76();
+    const auto& exponent = CutoffExponentTable::get();
+    const auto resonanceLimit = resonanceMaximum.load (relaxed);
+
+    advanceSwap();
+
+    // While a swap is under way the values hold still. At rest, unmodulated, they are what they were.
+    const auto valuesMove = swap == Swap::idle || swap == Swap::fadingIn;
+    const std::array<double, restingInputCount> inputs { input, cutoff,         resonance,     a, b, c, d, outputLevel,
+                                                         wet,   resonanceLimit, frequencyScale };
+
+    if (valuesMove && (modulated || inputs != lastInputs))
+    {
+        lastInputs = inputs;
+        if (modulated)
+            lastInputs[0] = std::numeric_limits<double>::quiet_NaN(); // never equal: compute again next sample
+
+        for (size_t ch = 0; ch < 2; ++ch)
+        {
+            auto& values = channels[ch];
+            auto& shown = display[ch];
+            const auto& s = sums[ch];
+
+            const auto x = std::clamp (input + s[index (Destination::inputGain)], 0.0, 1.0);
+            values.inputGain = levelGain (x);
+            shown.input = x;
+
+            const auto y = std::clamp (outputLevel + s[index (Destination::outputGain)], 0.0, 1.0);
+            values.outputGain = levelGain (y);
+            shown.output = y;
+
+            values.cutoffUnipolar = cutoff + s[index (Destination::cutoff)];
+            values.cutoffBipolar = 2.0 * (values.cutoffUnipolar - 0.5);
+            shown.cutoff = std::clamp (values.cutoffBipolar, -1.0, 1.0);
+            const auto octaves = std::clamp (5.0 * values.cutoffBipolar, -24.95, 24.95);
+            values.cutoff = std::clamp (exponent.exp2 (octaves) * frequencyScale, 0.0, 1.0);
+
+            values.resonance =
+                std::clamp (resonance + resonanceLimit * s[index (Destination::resonance)], 0.0, resonanceLimit);
+            values.a = std::clamp (a + s[index (Destination::sliderA)], 0.0, 1.0);
+            values.b = std::clamp (b + s[index (Destination::sliderB)], 0.0, 1.0);
+            values.c = std::clamp (c + s[index (Destination::sliderC)], 0.0, 1.0);
+            values.d = std::clamp (d + 2.0 * s[index (Destination::sliderD)], -1.0, 1.0);
+            values.wet = std::clamp (wet + s[index (Destination::wet)], 0.0, 1.0);
+
+            shown.resonance = values.resonance;
+            shown.a = values.a;
+            shown.b = values.b;
+            shown.c = values.c;
+            shown.d = values.d;
+            shown.wet = values.wet;
+        }
+    }
+
+    current.left->updateCoefficients();
+    current.right->updateCoefficients();
+
+    // Everything the sub-sample loop reads of this object, in locals: the filters write through pointers,
+    // which would otherwise make the compiler read every field again after each call.
+    const auto factor = current.oversampling.effectiveFactor;
+    const auto midSideOn = std::clamp (slotParameters.midSide->plain(), 0.0, 1.0) > 0.5;
+    const auto blendStep = midSideOn ? midSideStep : -midSideStep;
+    auto blend = midSideBlend;
+    auto& l = channels[left];
+    auto& r = channels[right];
+    const auto inputGainL = l.inputGain, inputGainR = r.inputGain;
+    const auto wetL = l.wet, wetR = r.wet;
+    const auto outputGainL = l.outputGain, outputGainR = r.outputGain;
+    const auto panL = panGain[left], panR = panGain[right];
+    const auto swapFade = fade;
+    const auto processed = powerRamp;
+    const auto passed = (1.0 - powerRamp) * passGain;
+    const auto* const firstInput = inputA;
+    const auto* const secondInput = inputB;
+    auto* const out = output;
+    auto* const leftFilter = current.left.get();
+    auto* const rightFilter = current.right.get();
+    auto inputPeakL = meters[0].blockPeak, inputPeakR = meters[1].blockPeak;
+    auto outputPeakL = meters[2].blockPeak, outputPeakR = meters[3].blockPeak;
+
+    for (int j = 0; j < factor; ++j)
+    {
+        blend = std::clamp (blend + blendStep, 0.0, 1.0);
+        const auto w = blend;
+
+        const auto xL = firstInput[j] + secondInput[j];
+        const auto xR = firstInput[maxSubSamples + j] + secondInput[maxSubSamples + j];
+
+        const auto aL = xL * inputGainL;
+        const auto aR = xR * inputGainR;
+        inputPeakL = std::max (inputPeakL, std::abs (aL));
+        inputPeakR = std::max (inputPeakR, std::abs (aR));
+
+        const auto inL = ((aL + aR) * 0.5 * w + aL * (1.0 - w)) * swapFade;
+        const auto inR = ((aL - aR) * 0.5 * w + aR * (1.0 - w)) * swapFade;
+        l.input = inL;
+        r.input = inR;
+
+        if (swapFade != 0.0)
+        {
+            leftFilter->process();
+            rightFilter->process();
+        }
+
+        const auto yL = (wetL * l.output * polarity + (1.0 - wetL) * inL) * outputGainL;
+        const auto yR = (wetR * r.output * polarity + (1.0 - wetR) * inR) * outputGainR;
+
+        const auto zL = ((yL + yR) * w + yL * (1.0 - w)) * panL;
+        const auto zR = ((yL - yR) * w + yR * (1.0 - w)) * panR;
+        outputPeakL = std::max (outputPeakL, std::abs (zL));
+        outputPeakR = std::max (outputPeakR, std::abs (zR));
+
+        out[j] = (passed * xL + processed * zL) * swapFade;
+        out[maxSubSamples + j] = (passed * xR + processed * zR) * swapFade;
+    }
+
+    midSideBlend = blend;
+    meters[0].blockPeak = inputPeakL;
+    meters[1].blockPeak = inputPeakR;
+    meters[2].blockPeak = outputPeakL;
+    meters[3].blockPeak = outputPeakR;
+
+    const auto globalFactor = current.oversampling.globalFactor;
+    if (current.oversampling.baseRateOnly && globalFactor > 1)
+        for (int j = 1; j < globalFactor; ++j)
+        {
+            output[j] = output[0];
+            output[maxSubSamples + j] = output[maxSubSamples];
+        }
+}
+
+void FilterDSPContainer::processBypassed()
+{
+    // A switched-off slot shows its controls as they stand; only the last sample of a block is seen, so they
+    // are read when the block's display values are published.
+    bypassedCutoff = smoothers.cutoff.next();
+    showsControls = true;
+
+    advanceSwap();
+
+    const auto pass = passGain;
+    for (int j = 0; j < current.oversampling.globalFactor; ++j)
+    {
+        output[j] = (inputA[j] + inputB[j]) * pass;
+        output[maxSubSamples + j] = (inputA[maxSubSamples + j] + inputB[maxSubSamples + j]) * pass;
+    }
+}
+
+void FilterDSPContainer::showControls()
+{
+    const auto& p = slotParameters;
+    for (auto& shown : display)
+    {
+        shown.input = p.filterIn->plain();
+        shown.cutoff = 2.0 * bypassedCutoff - 1.0;
+        shown.resonance = p.resonance->plain();
+        shown.a = p.sliderA->plain();
+        shown.b = p.sliderB->plain();
+        shown.c = p.sliderC->plain();
+        shown.d = p.sliderD->plain();
+        shown.output = p.filterOut->plain();
+        shown.pan = p.pan->plain();
+        shown.wet = p.wet->plain();
+    }
+}
+
+//==============================================================================
+void FilterDSPContainer::publishDisplayValues()
+{
+    if (showsControls)
+        showControls();
+
+    auto& live = params.filterLive[(size_t) slot];
+
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        meters[(size_t) ch].process();
+        meters[(size_t) ch + 2].process();
+
+        const auto& shown = display[(size_t) ch];
+        live.value (Destination::inputGain, ch).store (shown.input, relaxed);
+        live.value (Destination::cutoff, ch).store ((shown.cutoff + 1.0) * 0.5, relaxed);
+        live.value (Destination::resonance, ch).store (shown.resonance, relaxed);
+        live.value (Destination::sliderA, ch).store (shown.a, relaxed);
+        live.value (Destination::sliderB, ch).store (shown.b, relaxed);
+        live.value (Destination::sliderC, ch).store (shown.c, relaxed);
+        live.value (Destination::sliderD, ch).store ((shown.d + 1.0) * 0.5, relaxed);
+        live.value (Destination::outputGain, ch).store (shown.output, relaxed);
+        live.value (Destination::pan, ch).store (shown.pan, relaxed);
+        live.value (Destination::wet, ch).store (shown.wet, relaxed);
+    }
+}
+
+void FilterDSPContainer::reset()
+{
+    delayPool->flip();
+    updateSmoothingTargets();
+    current.left->reset();
+    current.right->reset();
+    current.left->clearDelayMemory (true);
+    current.right->clearDelayMemory (true);
+
+    for (auto& meter : meters)
+        meter.blockPeak = 0.0;
+}

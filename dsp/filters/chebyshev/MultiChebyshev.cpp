@@ -1,0 +1,252 @@
+#include "dsp/filters/chebyshev/MultiChebyshev.h"
+
+#include "dsp/blocks/Shapers.h"
+
+namespace
+{
+/** Below 0.5 the low-pass bank, from 0.5 on the high-pass bank. */
+int highpassBank (double type) noexcept
+{
+    return static_cast<int> (std::clamp (type + 0.5, 0.0, 1.0));
+}
+
+double outputGainOfDrive (double c) noexcept
+{
+    return 1.0 - 0.75 * 9.0 * c / (8.0 * c + 1.0);
+}
+} // namespace
+
+//==============================================================================
+MultiExtremeChebyshev::MultiExtremeChebyshev()
+{
+    for (auto* stage : stages)
+        addChild (stage);
+
+    setHighpassModes();
+    variants.setStep (80.0 * inverseSampleRate);
+}
+
+void MultiExtremeChebyshev::setHighpassModes() noexcept
+{
+    highpass6.setMode (StageMode::highpass);
+    highpass12.setMode (StageMode::highpass);
+}
+
+void MultiExtremeChebyshev::bindInputs (const FilterWiring& wiring)
+{
+    input = wiring.input;
+    output = wiring.output;
+    resonance = wiring.resonance;
+    type = wiring.a;
+    poles = wiring.b;
+
+    const FilterWiring stageWiring { &stageInput, wiring.output, wiring.cutoff, &stageResonance };
+    lowpass6.wiring = highpass6.wiring = lowpass12.wiring = highpass12.wiring = stageWiring;
+}
+
+void MultiExtremeChebyshev::sampleRateChanged()
+{
+    variants.setStep (80.0 * inverseSampleRate);
+}
+
+void MultiExtremeChebyshev::reset()
+{
+    variants.settle();
+    variants.setStep (80.0 * inverseSampleRate);
+    requested = current = 0;
+
+    for (auto* stage : stages)
+        stage->reset();
+    setHighpassModes();
+}
+
+void MultiExtremeChebyshev::updateCoefficients()
+{
+    const auto r = *resonance;
+    stageResonance = std::clamp (2.0 * r / (r + 1.0), 0.0, 0.999);
+
+    // POLES below 0.5 gives 6 poles, from 0.5 on 12.
+    requested = static_cast<int> (*poles + 0.5) + 2 * highpassBank (*type);
+    if (variants.advance (requested != current))
+        current = requested;
+
+    stages[(size_t) current]->updateCoefficients();
+}
+
+double MultiExtremeChebyshev::process()
+{
+    stageInput = *input;
+    const auto out = stages[(size_t) current]->process() * variants.getGain();
+    *output = out;
+    return out;
+}
+
+//==============================================================================
+MultiChebyshev::MultiChebyshev()
+{
+    for (auto* stage : stages)
+        addChild (stage);
+
+    setHighpassModes();
+    variants.setStep (80.0 * inverseSampleRate);
+}
+
+void MultiChebyshev::setHighpassModes() noexcept
+{
+    highpass4.mode = highpass6.mode = highpass8.mode = highpass10.mode = highpass12.mode = StageMode::highpass;
+}
+
+void MultiChebyshev::bindInputs (const FilterWiring& wiring)
+{
+    input = wiring.input;
+    output = wiring.output;
+    resonance = wiring.resonance;
+    type = wiring.a;
+    peaks = wiring.b;
+    driveAmount = wiring.c;
+
+    const FilterWiring stageWiring { &stageInput, wiring.output, wiring.cutoff, &stageResonance };
+    lowpass4.wiring = lowpass6.wiring = lowpass8.wiring = lowpass10.wiring = lowpass12.wiring = stageWiring;
+    highpass4.wiring = highpass6.wiring = highpass8.wiring = highpass10.wiring = highpass12.wiring = stageWiring;
+}
+
+void MultiChebyshev::sampleRateChanged()
+{
+    variants.setStep (80.0 * inverseSampleRate);
+}
+
+void MultiChebyshev::reset()
+{
+    variants.settle();
+    variants.setStep (80.0 * inverseSampleRate);
+    requested = current = 0;
+
+    for (auto* stage : stages)
+        stage->reset();
+    setHighpassModes();
+}
+
+void MultiChebyshev::updateCoefficients()
+{
+    // The ripple depth: 1 at r = 1.
+    const auto r = *resonance;
+    stageResonance = 2.5 * r / (1.5 * r + 1.0);
+
+    // PEAKS 0, 0.25, ..., 1 select 4 to 12 poles: poles / 2 peaks.
+    requested = static_cast<int> (4.0 * *peaks + 0.5) + 5 * highpassBank (*type);
+    if (variants.advance (requested != current))
+        current = requested;
+
+    const auto c = *driveAmount;
+    outDrive = 16.0 * c + 1.0;
+    outGain = outputGainOfDrive (c);
+
+    stages[(size_t) current]->updateCoefficients();
+}
+
+double MultiChebyshev::process()
+{
+    stageInput = quinticSoftClip (*input);
+    const auto y = stages[(size_t) current]->process();
+    const auto out = rationalSoftClip (y * variants.getGain() * outDrive) * outGain;
+    *output = out;
+    return out;
+}
+
+//==============================================================================
+MultiDoubleChebyshev::MultiDoubleChebyshev()
+{
+    for (auto* stage : lowpasses)
+        addChild (stage);
+    for (auto* stage : highpasses)
+        addChild (stage);
+
+    setHighpassModes();
+    variants.setStep (80.0 * inverseSampleRate);
+}
+
+void MultiDoubleChebyshev::setHighpassModes() noexcept
+{
+    highpass4.mode = highpass6.mode = highpass8.mode = StageMode::highpass;
+}
+
+void MultiDoubleChebyshev::bindInputs (const FilterWiring& wiring)
+{
+    input = wiring.input;
+    output = wiring.output;
+    cutoff = wiring.cutoff;
+    resonance = wiring.resonance;
+    type = wiring.a;
+    peaks = wiring.b;
+    driveAmount = wiring.c;
+    spread = wiring.d;
+
+    const FilterWiring lowWiring { &stageInput, wiring.output, &lowCutoff, &stageResonance };
+    const FilterWiring highWiring { &stageInput, wiring.output, &highCutoff, &stageResonance };
+    lowpass4.wiring = lowpass6.wiring = lowpass8.wiring = lowWiring;
+    highpass4.wiring = highpass6.wiring = highpass8.wiring = highWiring;
+}
+
+void MultiDoubleChebyshev::sampleRateChanged()
+{
+    variants.setStep (80.0 * inverseSampleRate);
+}
+
+void MultiDoubleChebyshev::reset()
+{
+    variants.settle();
+    variants.setStep (80.0 * inverseSampleRate);
+    requested = current = 0;
+    stageResonance = 0.0;
+
+    for (auto* stage : lowpasses)
+        stage->reset();
+    for (auto* stage : highpasses)
+        stage->reset();
+    setHighpassModes();
+}
+
+void MultiDoubleChebyshev::updateCoefficients()
+{
+    const auto r = std::clamp (*resonance, 0.0, 0.999);
+    stageResonance = 2.5 * r / (1.5 * r + 1.0);
+
+    // PEAKS 0, 0.5, 1 select 4, 6 and 8 poles.
+    requested = static_cast<int> (2.0 * *peaks + 0.5);
+    if (variants.advance (requested != current))
+        current = requested;
+
+    // As the high-pass stage left it at its previous update.
+    compensation = *highpassCompensations[(size_t) current];
+
+    const auto typePosition = 4.0 * *type;
+    typeIndex = static_cast<int> (typePosition);
+    typeFraction = typePosition - typeIndex;
+
+    // SPREAD -1 to 1 puts the two cutoffs 1/8 to 8 times apart from the cutoff, in opposite directions.
+    const auto h = exp2Table (std::clamp (3.0 * *spread, -10.0, 10.0));
+    lowCutoff = std::clamp (*cutoff / h, 0.0, 1.0);
+    highCutoff = std::clamp (*cutoff * h, 0.0, 1.0);
+
+    lowpasses[(size_t) current]->updateCoefficients();
+    highpasses[(size_t) current]->updateCoefficients();
+
+    const auto c = *driveAmount;
+    outDrive = 16.0 * c + 1.0;
+    outGain = outputGainOfDrive (c);
+}
+
+double MultiDoubleChebyshev::process()
+{
+    stageInput = quinticSoftClip (*input);
+    const auto d = lowpasses[(size_t) current]->process();
+    const auto e = highpasses[(size_t) current]->process();
+    const auto f = compensation * stageInput;
+
+    const std::array shapes { (f + d - e) / 2.0, (f + d + e) / 2.0, (f - d - e) / 2.0, d - e, (f - d + e) / 2.0, 0.0 };
+    const auto y = ((1.0 - typeFraction) * shapes[(size_t) typeIndex] + typeFraction * shapes[(size_t) typeIndex + 1])
+                   * variants.getGain() * outDrive;
+    const auto out = quinticSoftClip (y) * outGain;
+    *output = out;
+    return out;
+}

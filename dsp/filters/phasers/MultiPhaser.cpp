@@ -1,0 +1,63 @@
+#include "dsp/filters/phasers/MultiPhaser.h"
+
+MultiPhaser::MultiPhaser()
+{
+    for (auto& stage : stages)
+    {
+        addChild (&stage);
+        stage.reset();
+    }
+    setSectionCounts();
+    variants.setStep (80.0 * inverseSampleRate);
+}
+
+void MultiPhaser::setSectionCounts() noexcept
+{
+    for (size_t i = 0; i < stages.size(); ++i)
+    {
+        const auto inLoop = static_cast<int> (i) + 2;
+        stages[i].setSectionCounts (inLoop, 2 * inLoop);
+    }
+}
+
+void MultiPhaser::bindInputs (const FilterWiring& wiring)
+{
+    output = wiring.output;
+    peaks = wiring.a;
+
+    for (auto& stage : stages)
+        stage.wiring = { wiring.input, wiring.output, wiring.cutoff, wiring.resonance, wiring.d, wiring.b };
+}
+
+void MultiPhaser::sampleRateChanged()
+{
+    variants.setStep (80.0 * inverseSampleRate);
+}
+
+void MultiPhaser::reset()
+{
+    // The switch carries on: a reset while switching starts the new cascade from silence.
+    for (auto& stage : stages)
+        stage.reset();
+    setSectionCounts();
+}
+
+void MultiPhaser::updateCoefficients()
+{
+    // PEAKS 0 to 1 selects 2 to 8 sections in the loop.
+    requested = static_cast<int> (6.0 * *peaks + 0.5);
+    if (variants.advance (requested != current))
+    {
+        current = requested;
+        reset();
+    }
+
+    stages[(size_t) current].updateCoefficients();
+}
+
+double MultiPhaser::process()
+{
+    const auto out = stages[(size_t) current].process() * variants.getGain();
+    *output = out;
+    return out;
+}

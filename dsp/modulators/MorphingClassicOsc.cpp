@@ -1,0 +1,201 @@
+#include "dsp/modulators/MorphingClassicOsc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+MorphingClassicOsc::MorphingClassicOsc()
+{
+    noiseFilter.input = &noiseInput;
+    noiseFilter.output = &noiseScratch;
+    noiseFilter.cutoff = &noiseCutoff;
+    noiseFilter.feedback = &noiseResonance;
+    pitch.exponentScale = 5.0;
+    pitch.gain = 2.0 * referenceHz / sampleRate;
+}
+
+void MorphingClassicOsc::bind (const Settings& settingsToRead, const Controls& engineControls,
+                               const ModulatorMidiState& midiState) noexcept
+{
+    settings = settingsToRead;
+    controls = engineControls;
+    midi = &midiState;
+}
+
+void MorphingClassicOsc::setReferenceFrequency (double hz) noexcept
+{
+    referenceHz = hz;
+    pitch.gain = 2.0 * referenceHz / sampleRate;
+}
+
+void MorphingClassicOsc::setWheelRanges (double upOctaves, double downOctaves) noexcept
+{
+    wheelUp = upOctaves;
+    wheelDown = downOctaves;
+}
+
+void MorphingClassicOsc::prepare (double newSampleRate, const OscillatorWavetables* tablesToRead) noexcept
+{
+    sampleRate = newSampleRate;
+    tables = tablesToRead;
+    pitch.gain = 2.0 * referenceHz / newSampleRate;
+    // Level 0 below 220.5 Hz and level 1 below 2205 Hz, whatever the rate: a cycle lasts 1 / (4 i) samples.
+    mipThreshold1 = 0.125 * 44100.0 / (100.0 * newSampleRate);
+    mipThreshold2 = 0.125 * 44100.0 / (10.0 * newSampleRate);
+    wheelSmoothing = 1.0 / (0.05 * newSampleRate);
+    targetIncrement = glidedIncrement = increment = controls.pitchOffset != nullptr ? targetIncrementFor (0.0) : 0.01;
+}
+
+void MorphingClassicOsc::reset() noexcept
+{
+    oneShotRunning = false;
+    previousGate = 0;
+    noteOnEdge = false;
+    noiseSeed = 2;
+    noiseFilter.reset();
+    wheel = 0.0;
+    wheelUp = wheelDown = 1.0;
+    targetIncrement = glidedIncrement = increment = controls.pitchOffset != nullptr ? targetIncrementFor (0.0) : 0.01;
+}
+
+double MorphingClassicOsc::targetIncrementFor (double key) const noexcept
+{
+    // The exponent spans ±10 octaves of offset and the notes' range, beyond the exp2 table.
+    return pitch.apply (2.0 * key + *controls.pitchOffset + valueOf (settings.fine) / 6000.0) * 0.125;
+}
+
+double MorphingClassicOsc::readTables (double position, int level, int shapeBelow, double shapeFraction) const noexcept
+{
+    constexpr auto length = OscillatorWavetables::tableLength;
+    constexpr auto mask = length - 1;
+
+    const auto x = position * length;
+    const auto j = (int) x;
+    const auto d = x - j;
+
+    // 4-point Lagrange interpolation.
+    const auto wm1 = -d * (d - 1.0) * (d - 2.0) / 6.0;
+    const auto w0 = (d - 1.0) * (d - 2.0) * (d + 1.0) / 2.0;
+    const auto w1 = -d * (d - 2.0) * (d + 1.0) / 2.0;
+    const auto w2 = d * (d - 1.0) * (d + 1.0) / 6.0;
+
+    const auto interpolate = [&] (const double* p)
+    { return wm1 * p[(j - 1) & mask] + w0 * p[j & mask] + w1 * p[(j + 1) & mask] + w2 * p[(j + 2) & mask]; };
+
+    const auto below = interpolate (tables->table (level, shapeBelow));
+    if (shapeFraction == 0.0) // a shape on a table reads one table
+        return below;
+    return (1.0 - shapeFraction) * below + shapeFraction * interpolate (tables->table (level, shapeBelow + 1));
+}
+
+double MorphingClassicOsc::process()
+{
+    // Control, once per base-rate sample.
+    const auto mode = (Retrigger) std::clamp ((int) valueOf (settings.retrigger), 0, 2);
+    const auto gate = (int) (midi->gate + 0.5);
+    noteOnEdge = gate == 1 && previousGate == 0;
+    previousGate = gate;
+
+    const auto shape = *controls.shape;
+    phaseOffset = (int) (*controls.phase * 720.0);
+    noiseResonance = 0.99 * shape;
+    noiseCutoff = increment;
+    noiseFilter.updateCoefficients();
+
+    wheel = wheelSmoothing * midi->pitchWheel + (1.0 - wheelSmoothing) * wheel;
+    const auto bend = wheel * (wheel >= 0.0 ? wheelUp : wheelDown) * 0.1;
+    const auto key = valueOf (settings.midi) >= 0.5 ? bend + midi->noteValue : 0.0;
+
+    targetIncrement = targetIncrementFor (key);
+    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
+    glidedIncrement = (1.0 - a) * glidedIncrement + a * targetIncrement;
+    increment = std::clamp (((int) (valueOf (settings.partial) + 0.5) + 1) * glidedIncrement, 0.0, 1.0);
+
+    std::array<double, oversampling> values {};
+    const auto noise = (int) (valueOf (settings.table) + 0.5) == 1;
+
+    if (noise)
+    {
+        for (auto& value : values)
+            value = noiseSample (mode, shape);
+    }
+    else if (tables != nullptr)
+    {
+        const auto position = 255.0 * std::clamp (shape, 0.0, 1.0);
+        const auto below = (int) position;
+        const auto fraction = position - below;
+        const auto level = increment < mipThreshold1 ? 0 : increment < mipThreshold2 ? 1 : 2;
+        const auto phaseShift = 2.0 * *controls.phase - 1.0;
+
+        for (auto& value : values)
+        {
+            auto r = phaseShift + cyclePhase;
+            r = r < 0.0 ? r + 1.0 : r >= 1.0 ? r - 1.0 : r;
+            const auto mix = readTables (std::clamp (r, 0.0, 1.0), level, below, fraction);
+
+            cyclePhase += increment * 0.5;
+            if (cyclePhase >= 1.0)
+            {
+                cyclePhase -= 1.0;
+                oneShotRunning = false;
+            }
+
+            auto gain = 1.0;
+            if (mode == Retrigger::restartOnNote && noteOnEdge)
+                cyclePhase = 0.0;
+            if (mode == Retrigger::oneCyclePerNote && ! oneShotRunning)
+            {
+                cyclePhase = 0.0;
+                gain = 0.0;
+                if (noteOnEdge)
+                    oneShotRunning = true;
+            }
+            value = mix * gain;
+        }
+    }
+
+    // Back down to the base rate: the cascade's output for the first of the eight.
+    return downsampler.downsample (values.data(), values.data()).left;
+}
+
+double MorphingClassicOsc::noiseSample (Retrigger mode, double shape)
+{
+    if (mode == Retrigger::restartOnNote && noteOnEdge)
+    {
+        noiseSeed = phaseOffset + 2;
+        noiseFilter.reset();
+    }
+
+    auto gate = 1.0;
+    if (mode == Retrigger::oneCyclePerNote)
+    {
+        if (oneShotRunning)
+        {
+            cyclePhase += targetIncrement * 0.5;
+            if (cyclePhase >= 1.0)
+            {
+                cyclePhase = 0.0;
+                oneShotRunning = false;
+            }
+        }
+        else
+        {
+            cyclePhase = 0.0;
+            gate = 0.0;
+            if (noteOnEdge)
+            {
+                noiseSeed = phaseOffset + 2;
+                noiseFilter.reset();
+                oneShotRunning = true;
+            }
+        }
+    }
+
+    noiseSeed = (std::int32_t) ((std::uint32_t) noiseSeed * 16807u);
+    noiseInput = noiseSeed * 4.6566129e-10 * gate;
+    const auto lowPass = noiseFilter.process();
+
+    // Keeps the noise's level about even across shapes and cutoffs.
+    const auto level = (-0.571815 * shape * shape - 0.3076 * shape + 0.99288);
+    return increment > 0.0 ? level * std::sqrt (2.0 / (std::numbers::pi * increment)) * lowPass : 0.0;
+}

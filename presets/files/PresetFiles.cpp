@@ -1,0 +1,254 @@
+#include "presets/files/PresetFiles.h"
+
+#include <simdjson.h>
+
+#if JUCE_WINDOWS
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <shellapi.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+juce::File PresetFiles::dataFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getChildFile ("Korvane")
+        .getChildFile ("Sondrel");
+}
+
+juce::String PresetFiles::makeLegalName (const juce::String& name)
+{
+    constexpr int maximumLength = 100;
+    juce::String kept;
+
+    for (auto c : name)
+        if (c >= 0x20 && c != 0x7f && ! juce::String ("\"#@,;:<>*^|?\\/").containsChar (c))
+            kept += juce::String::charToString (c);
+
+    kept = kept.trimCharactersAtStart (" .~").substring (0, maximumLength).trimCharactersAtEnd (" .");
+    return kept.isEmpty() ? juce::String ("Preset") : kept;
+}
+
+namespace
+{
+bool isDeviceName (const juce::String& fileName)
+{
+    const auto stem = fileName.upToFirstOccurrenceOf (".", false, false).trimEnd().toUpperCase();
+
+    for (auto* reserved : { "CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$" })
+        if (stem == reserved)
+            return true;
+
+    return (stem.startsWith ("COM") || stem.startsWith ("LPT")) && stem.length() == 4
+           && juce::CharacterFunctions::isDigit (stem[3]);
+}
+
+juce::File guardedChild (const juce::File& folder, juce::String fileName)
+{
+    if (isDeviceName (fileName))
+        fileName = fileName.upToFirstOccurrenceOf (".", false, false) + "_"
+                   + fileName.fromFirstOccurrenceOf (".", true, false);
+
+    const auto child = folder.getChildFile (fileName);
+    return child.getParentDirectory() == folder ? child : folder.getChildFile ("Preset");
+}
+} // namespace
+
+juce::File PresetFiles::childForName (const juce::File& folder, const juce::String& name, const juce::String& extension)
+{
+    // As juce::File::withFileExtension does it: the part after the last dot gives way to the extension.
+    const auto legal = makeLegalName (name);
+    const auto lastDot = legal.lastIndexOfChar ('.');
+    const auto stem = lastDot > 0 ? legal.substring (0, lastDot) : legal;
+    return guardedChild (folder, stem + "." + extension.trimCharactersAtStart ("."));
+}
+
+juce::File PresetFiles::firstFreeNumbered (const juce::File& file)
+{
+    constexpr int numbersTried = 10000;
+
+    if (! file.exists())
+        return file;
+
+    const auto folder = file.getParentDirectory();
+    const auto stem = file.getFileNameWithoutExtension();
+    const auto extension = file.getFileExtension();
+
+    for (int number = 1; number <= numbersTried; ++number)
+    {
+        const auto candidate = guardedChild (folder, stem + juce::String (number) + extension);
+
+        if (! candidate.exists())
+            return candidate;
+    }
+
+    for (;;)
+    {
+        const auto candidate = guardedChild (folder, stem + "-" + juce::Uuid().toString() + extension);
+
+        if (! candidate.exists())
+            return candidate;
+    }
+}
+
+std::optional<std::string> PresetFiles::readText (juce::InputStream& stream)
+{
+    std::string text;
+    char buffer[65536];
+
+    for (;;)
+    {
+        const auto count = stream.read (buffer, sizeof (buffer));
+
+        if (count < 0)
+            return std::nullopt;
+
+        if (count == 0)
+            break;
+
+        if (static_cast<juce::int64> (text.size()) + count > maximumReadSize)
+            return std::nullopt;
+
+        text.append (buffer, static_cast<size_t> (count));
+    }
+
+    if (text.rfind ("\xEF\xBB\xBF", 0) == 0)
+        text.erase (0, 3);
+
+    return text;
+}
+
+std::optional<std::string> PresetFiles::readText (const juce::File& file)
+{
+    juce::FileInputStream stream (file);
+
+    if (! stream.openedOk() || stream.getTotalLength() > maximumReadSize)
+        return std::nullopt;
+
+    // One read of the whole file: the scan reads thousands of them.
+    std::string text (static_cast<size_t> (stream.getTotalLength()), '\0');
+
+    if (stream.read (text.data(), static_cast<int> (text.size())) != static_cast<int> (text.size()))
+        return std::nullopt;
+
+    if (text.rfind ("\xEF\xBB\xBF", 0) == 0)
+        text.erase (0, 3);
+
+    return text;
+}
+
+bool PresetFiles::moveToTrash (const juce::File& file)
+{
+    if (! file.exists())
+        return true;
+
+#if JUCE_LINUX || JUCE_BSD
+    // The freedesktop trash: created when missing, with the record that lets a file manager restore the file.
+    const auto* dataHome = std::getenv ("XDG_DATA_HOME");
+    const auto trash = (dataHome != nullptr && *dataHome != 0 ? juce::File (dataHome) : juce::File ("~/.local/share"))
+                           .getChildFile ("Trash");
+    const auto files = trash.getChildFile ("files");
+    const auto info = trash.getChildFile ("info");
+
+    if (! files.createDirectory() || ! info.createDirectory())
+        return false;
+
+    auto destination = files.getNonexistentChildFile (file.getFileNameWithoutExtension(), file.getFileExtension());
+
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const auto record = info.getChildFile (destination.getFileName() + ".trashinfo");
+
+        if (! record.exists() && ! destination.exists())
+        {
+            const auto path = juce::URL::addEscapeChars (file.getFullPathName(), false).replace ("%2F", "/");
+            const auto text = "[Trash Info]\nPath=" + path
+                              + "\nDeletionDate=" + juce::Time::getCurrentTime().formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
+
+            if (! record.replaceWithText (text))
+                return false;
+
+            if (file.moveFileTo (destination))
+                return true;
+
+            // Another file system: copy, check, and only then remove the original.
+            if (file.existsAsFile() && file.copyFileTo (destination) && destination.getSize() == file.getSize()
+                && file.deleteFile())
+                return true;
+
+            destination.deleteFile();
+            record.deleteFile();
+            return false;
+        }
+
+        destination = files.getChildFile (file.getFileNameWithoutExtension() + "-" + juce::String (attempt)
+                                          + file.getFileExtension());
+    }
+
+    return false;
+#elif JUCE_WINDOWS
+    // Without a recycle bin on its drive, the shell would delete the file for good: it stays instead.
+    SHQUERYRBINFO information {};
+    information.cbSize = sizeof (information);
+
+    if (FAILED (SHQueryRecycleBinW (file.getFullPathName().toWideCharPointer(), &information)))
+        return false;
+
+    return file.moveToTrash();
+#else
+    return file.moveToTrash();
+#endif
+}
+
+std::string PresetFiles::readPresetId (const juce::File& file)
+{
+    const auto text = readText (file);
+
+    if (! text.has_value())
+        return {};
+
+    simdjson::dom::parser parser;
+    std::string_view id;
+
+    if (parser.parse (text->data(), text->size()).at_key ("id").get (id) != simdjson::SUCCESS)
+        return {};
+
+    return std::string (id);
+}
+
+//==============================================================================
+DataFolderLock::DataFolderLock (const juce::File& folder, int timeoutMilliseconds)
+{
+#if JUCE_WINDOWS
+    juce::ignoreUnused (folder);
+    locked = lock.enter (timeoutMilliseconds);
+#else
+    // flock belongs to the open file, so it excludes other threads of this process as well as other processes.
+    handle = ::open (folder.getChildFile (".lock").getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+
+    if (handle < 0)
+        return;
+
+    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (timeoutMilliseconds);
+
+    while (! (locked = ::flock (handle, LOCK_EX | LOCK_NB) == 0) && juce::Time::getMillisecondCounter() < end)
+        juce::Thread::sleep (2);
+#endif
+}
+
+DataFolderLock::~DataFolderLock()
+{
+#if JUCE_WINDOWS
+    if (locked)
+        lock.exit();
+#else
+    if (handle >= 0)
+        ::close (handle);
+#endif
+}

@@ -1,0 +1,221 @@
+// Watches the allocator while the test thread plays the audio thread.
+
+#include "core/processor/FilterVoice.h"
+#include "tests/core/processor/ProcessorFixture.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
+// Where the C library lets a program replace malloc, the watch counts the framework's own allocations too;
+// sanitizers keep malloc for themselves.
+#if defined(__GLIBC__) && ! defined(__SANITIZE_THREAD__) && ! defined(__SANITIZE_ADDRESS__)
+#define SONDREL_WATCH_MALLOC 1
+#else
+#define SONDREL_WATCH_MALLOC 0
+#endif
+
+namespace
+{
+thread_local bool watching = false;
+std::atomic<int> allocationsWhileWatching { 0 };
+
+void* allocate (std::size_t size)
+{
+    // Counted by malloc itself where malloc is ours.
+#if ! SONDREL_WATCH_MALLOC
+    if (watching)
+        allocationsWhileWatching.fetch_add (1);
+#endif
+
+    if (auto* p = std::malloc (size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned (std::size_t size, std::align_val_t alignment)
+{
+    if (watching)
+        allocationsWhileWatching.fetch_add (1);
+
+    const auto a = static_cast<std::size_t> (alignment);
+    if (auto* p = std::aligned_alloc (a, (size + a - 1) / a * a))
+        return p;
+    throw std::bad_alloc();
+}
+
+/** Counts the allocations and frees of the calling thread while it lives. */
+struct AllocatorWatch
+{
+    AllocatorWatch()
+    {
+        allocationsWhileWatching = 0;
+        watching = true;
+    }
+    ~AllocatorWatch() { watching = false; }
+};
+} // namespace
+
+void* operator new (std::size_t size)
+{
+    return allocate (size);
+}
+void* operator new[] (std::size_t size)
+{
+    return allocate (size);
+}
+void* operator new (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
+}
+void* operator new[] (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
+}
+void operator delete (void* p) noexcept
+{
+#if ! SONDREL_WATCH_MALLOC
+    if (watching && p != nullptr)
+        allocationsWhileWatching.fetch_add (1);
+#endif
+    std::free (p);
+}
+void operator delete[] (void* p) noexcept
+{
+    operator delete (p);
+}
+void operator delete (void* p, std::size_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete[] (void* p, std::size_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete (void* p, std::align_val_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete[] (void* p, std::align_val_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete (void* p, std::size_t, std::align_val_t) noexcept
+{
+    operator delete (p);
+}
+void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
+{
+    operator delete (p);
+}
+
+#if SONDREL_WATCH_MALLOC
+// The framework's containers take their memory from malloc directly.
+extern "C" {
+void* __libc_malloc (std::size_t);
+void* __libc_calloc (std::size_t, std::size_t);
+void* __libc_realloc (void*, std::size_t);
+void __libc_free (void*);
+
+void* malloc (std::size_t size)
+{
+    if (watching)
+        allocationsWhileWatching.fetch_add (1);
+    return __libc_malloc (size);
+}
+
+void* calloc (std::size_t count, std::size_t size)
+{
+    if (watching)
+        allocationsWhileWatching.fetch_add (1);
+    return __libc_calloc (count, size);
+}
+
+void* realloc (void* p, std::size_t size)
+{
+    if (watching)
+        allocationsWhileWatching.fetch_add (1);
+    return __libc_realloc (p, size);
+}
+
+void free (void* p)
+{
+    if (watching && p != nullptr)
+        allocationsWhileWatching.fetch_add (1);
+    __libc_free (p);
+}
+}
+#endif
+
+TEST (AudioThread, TheWatchSeesAnAllocation)
+{
+    const AllocatorWatch watch;
+    auto* block = new std::array<char, 100>();
+    const auto seen = allocationsWhileWatching.load();
+    delete block;
+    EXPECT_EQ (seen, 1);
+}
+
+TEST (AudioThread, NeverAllocatesThroughAutomationMidiPanicAndTypeChanges)
+{
+    PreparedProcessor p;
+    auto& params = p.params();
+    p.processor.setCCMapping (14, 21);
+
+    // The first change of type sizes the slots' delay pools for 48 kHz: the one allocation allowed.
+    PreparedProcessor::set (*params.filter[0].selectedFilter, 1);
+    PreparedProcessor::set (*params.filter[1].power, 1);
+    p.settle (0.1f, 0.1f);
+
+    // The blocks run on a thread of their own, as a host's audio thread would, away from the message thread.
+    int firstAllocatingBlock = -1;
+    std::thread audio (
+        [&]
+        {
+            juce::AudioBuffer<float> buffer (4, 512);
+            juce::MidiBuffer midi;
+            midi.ensureSize (4096);
+            juce::Random random (11);
+            const auto& all = params.inHostOrder();
+
+            for (int block = 0; block < 400 && firstAllocatingBlock < 0; ++block)
+            {
+                for (int c = 0; c < 4; ++c)
+                    for (int i = 0; i < 512; ++i)
+                        buffer.setSample (c, i, random.nextFloat() - 0.5f);
+
+                midi.clear();
+                midi.addEvent (juce::MidiMessage::noteOn (1, 40 + block % 30, (juce::uint8) 100), 3);
+                midi.addEvent (juce::MidiMessage::controllerEvent (1, 21, block % 128), 100);
+                midi.addEvent (juce::MidiMessage::pitchWheel (1, (block * 97) % 16384), 200);
+                midi.addEvent (juce::MidiMessage::controllerEvent (1, 64, block % 2 == 0 ? 127 : 0), 250);
+                midi.addEvent (juce::MidiMessage::noteOff (1, 40 + block % 30), 300);
+                if (block % 50 == 25)
+                    midi.addEvent (juce::MidiMessage::controllerEvent (1, 120, 0), 400);
+                if (block % 70 == 35)
+                    midi.addEvent (juce::MidiMessage::allNotesOff (1), 410);
+
+                const AllocatorWatch watch;
+
+                // Automation arrives on the audio thread, between blocks.
+                for (int k = 0; k < 8; ++k)
+                {
+                    auto* parameter = all[(size_t) random.nextInt ((int) all.size())];
+                    if (parameter != params.filter[0].selectedFilter && parameter != params.global.panic)
+                        parameter->setValue (random.nextFloat());
+                }
+                params.global.panic->setValue (block % 60 < 30 ? 0.0f : 1.0f);
+                if (block % 40 == 0)
+                    params.filter[(size_t) (block / 40) % 3].selectedFilter->setValue (
+                        params.filter[0].selectedFilter->normalise ((block / 40) % 2));
+
+                p.processor.processBlock (buffer, midi);
+                if (allocationsWhileWatching.load() != 0)
+                    firstAllocatingBlock = block;
+            }
+        });
+    audio.join();
+
+    EXPECT_EQ (firstAllocatingBlock, -1);
+}

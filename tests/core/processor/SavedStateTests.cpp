@@ -1,0 +1,205 @@
+#include "core/util/BoundedJson.h"
+#include "tests/core/processor/ProcessorFixture.h"
+
+namespace
+{
+juce::MemoryBlock stateOf (SondrelAudioProcessor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+json parse (const juce::MemoryBlock& block)
+{
+    auto parsed = parseBoundedJson (std::string_view (static_cast<const char*> (block.getData()), block.getSize()));
+    EXPECT_TRUE (parsed.has_value());
+    return parsed.value_or (json());
+}
+
+void restore (SondrelAudioProcessor& processor, const json& root)
+{
+    const auto text = dumpJson (root, 4);
+    processor.setStateInformation (text.data(), (int) text.size());
+}
+} // namespace
+
+TEST (SavedState, AFreshStateIsNamedInitIndentedByFourAndEndsInOneNul)
+{
+    PreparedProcessor p;
+    const auto block = stateOf (p.processor);
+    const auto* bytes = static_cast<const char*> (block.getData());
+
+    ASSERT_GT (block.getSize(), 2u);
+    EXPECT_EQ (bytes[block.getSize() - 1], '\0');
+    EXPECT_NE (bytes[block.getSize() - 2], '\0');
+    EXPECT_TRUE (std::string_view (bytes, block.getSize()).starts_with ("{\n    \"name\": \"Init\""));
+
+    const auto root = parse (block);
+    EXPECT_EQ (root["name"], "Init");
+    EXPECT_EQ (root["softwareId"], "Sondrel");
+    EXPECT_TRUE (root["presetMIDIAssignments"]["cc"].is_array());
+    EXPECT_FALSE (root.contains ("pluginPrefs"));
+    EXPECT_EQ (p.processor.getNumPrograms(), 1);
+
+    // The Init sound, with nothing to undo: its cutoff is open, and both wet controls start fully wet.
+    EXPECT_FALSE (p.processor.getUndoManager().canUndo());
+    EXPECT_EQ (p.params().filter[0].cutoff->plain(), 1.0);
+    EXPECT_EQ (p.params().global.wet->plain(), 1.0);
+    EXPECT_EQ (p.params().filter[0].wet->plain(), 1.0);
+    EXPECT_EQ (p.processor.getProgramName (0), "Init");
+}
+
+TEST (SavedState, RoundTripsValuesLocksControllersAndTheCurrentPreset)
+{
+    PreparedProcessor source;
+    auto& f = source.params().filter[1];
+    PreparedProcessor::set (*f.cutoff, 0.3);
+    PreparedProcessor::set (*f.selectedFilter, 1);
+    PreparedProcessor::set (*f.resonance, 0.4);
+    PreparedProcessor::set (*source.params().global.filterRouting, 2);
+    source.params().metaKnobNames[3] = "Wobble";
+    source.params().filter[2].sliderC->setLocked (true);
+    source.processor.setCCMapping (13, 20);
+    const auto saved = stateOf (source.processor);
+
+    // Without its NUL the state restores the same.
+    for (const auto withNul : { true, false })
+    {
+        PreparedProcessor target;
+        target.processor.setStateInformation (saved.getData(), (int) saved.getSize() - (withNul ? 0 : 1));
+
+        const auto& sourceParameters = source.params().inHostOrder();
+        const auto& targetParameters = target.params().inHostOrder();
+        for (size_t i = 0; i < sourceParameters.size(); ++i)
+            ASSERT_EQ (targetParameters[i]->getValue(), sourceParameters[i]->getValue())
+                << sourceParameters[i]->getParameterID();
+
+        EXPECT_TRUE (target.params().filter[2].sliderC->isLocked());
+        EXPECT_EQ (target.processor.getParameterForCC (20), 13);
+        EXPECT_EQ (target.params().metaKnobNames[3], "Wobble");
+        EXPECT_EQ (target.processor.currentPreset.id, source.processor.currentPreset.id);
+        EXPECT_EQ (target.processor.currentPreset.name, "Init");
+    }
+}
+
+TEST (SavedState, ALockedParameterTakesTheSavedValueOnRestore)
+{
+    PreparedProcessor p;
+    auto& power = *p.params().global.power;
+    ASSERT_TRUE (power.isLocked());
+    PreparedProcessor::set (power, 0);
+    const auto saved = stateOf (p.processor);
+
+    PreparedProcessor::set (power, 1);
+    p.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_EQ (power.plain(), 0.0);
+    EXPECT_TRUE (power.isLocked());
+}
+
+TEST (SavedState, GarbageAndTruncatedStatesChangeNothing)
+{
+    PreparedProcessor p;
+    PreparedProcessor::set (*p.params().filter[0].cutoff, 0.25);
+    const auto saved = stateOf (p.processor);
+    const auto before = p.params().filter[0].cutoff->plain();
+
+    for (const auto size : { (int) saved.getSize() / 2, 1, 17 })
+        p.processor.setStateInformation (saved.getData(), size);
+    const std::string garbage = "\x01\xff{{[\"";
+    p.processor.setStateInformation (garbage.data(), (int) garbage.size());
+    const auto deep = std::string (10000, '[') + std::string (10000, ']');
+    p.processor.setStateInformation (deep.data(), (int) deep.size());
+
+    EXPECT_EQ (p.params().filter[0].cutoff->plain(), before);
+
+    // A text that parses but is no object restores no sound, and leaves no learned controller.
+    p.processor.setCCMapping (14, 20);
+    const std::string array = "[1, 2, 3]";
+    p.processor.setStateInformation (array.data(), (int) array.size());
+    EXPECT_EQ (p.params().filter[0].cutoff->plain(), before);
+    EXPECT_EQ (p.processor.getParameterForCC (20), -1);
+}
+
+TEST (SavedState, MistypedKeysAreSkippedAndTheSoundStillLoads)
+{
+    PreparedProcessor source;
+    PreparedProcessor::set (*source.params().filter[0].cutoff, 0.125);
+    auto root = parse (stateOf (source.processor));
+    root["CC5"] = -7;
+    root["CC6"] = "x";
+    root["CC7"] = 3.9;
+    root["pluginPrefs"] = "not an object";
+
+    PreparedProcessor target;
+    restore (target.processor, root);
+    EXPECT_EQ (target.processor.getParameterForCC (5), -1);
+    EXPECT_EQ (target.processor.getParameterForCC (6), -1);
+    EXPECT_EQ (target.processor.getParameterForCC (7), 3);
+
+    auto valid = parse (stateOf (source.processor));
+    valid["parameters"]["F1  Resonance"] = 7.5;
+    valid["pluginPrefs"] = { { "cpu-quality", 9 } };
+    restore (target.processor, valid);
+    EXPECT_EQ (target.params().filter[0].cutoff->plain(), source.params().filter[0].cutoff->plain());
+    EXPECT_LE (target.params().filter[0].resonance->getValue(), 1.0f);
+    ASSERT_TRUE (waitUntil ([&] { return target.params().cpuQuality.load() == 2; }));
+}
+
+TEST (SavedState, ALearnedControllerInTheStateMovesItsParameter)
+{
+    PreparedProcessor p;
+    auto root = parse (stateOf (p.processor));
+    root["CC20"] = 14; // host index 14 is "F1  Cutoff"
+    restore (p.processor, root);
+
+    auto* cutoff = p.params().filter[0].cutoff;
+    ASSERT_EQ (p.params().inHostOrder()[14], cutoff);
+    ASSERT_EQ (cutoff->getParameterID(), "F1  Cutoff");
+
+    for (const auto& [value, expected] : { std::pair { 127, 1.0 }, { 0, 0.0 }, { 64, 64.0 / 127.0 } })
+    {
+        juce::AudioBuffer<float> buffer (4, 64);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::controllerEvent (1, 20, value), 10);
+        p.processor.processBlock (buffer, midi);
+        EXPECT_NEAR (cutoff->plain(), expected, 1e-6) << value;
+    }
+}
+
+TEST (SavedState, ARestoreKeepsAResonanceAboveOneOfASelfResonatingType)
+{
+    PreparedProcessor source;
+    PreparedProcessor::set (*source.params().filter[1].selectedFilter, 0);
+    PreparedProcessor::set (*source.params().filter[1].resonance, 1.2);
+    const auto saved = stateOf (source.processor);
+
+    // The target's slot holds a type that cannot self-resonate, and so a resonance of at most 1.0, until
+    // the restore sets the type, just before the resonance.
+    PreparedProcessor target;
+    PreparedProcessor::set (*target.params().filter[1].selectedFilter, 5);
+    ASSERT_FALSE (target.params().filter[1].resonance->isSelfResonating());
+
+    target.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_NEAR (target.params().filter[1].resonance->plain(), 1.2, 1e-6);
+}
+
+TEST (SavedState, TheSameSoundSavesAsTheSameBytesDatedAtTheTimeOfSaving)
+{
+    PreparedProcessor source;
+    PreparedProcessor::set (*source.params().filter[0].cutoff, 0.4);
+    auto first = parse (stateOf (source.processor));
+
+    // The record of the current sound is dated when it is saved; everything else comes back unchanged.
+    const auto now = toSecondsSinceEpoch (currentLocalTime());
+    EXPECT_NEAR ((double) first["dateModified"].get<long long>(), (double) now, 5.0);
+    EXPECT_EQ (first["dateCreated"], toSecondsSinceEpoch (source.processor.currentPreset.dateCreated));
+
+    PreparedProcessor target;
+    restore (target.processor, first);
+    auto second = parse (stateOf (target.processor));
+    first.erase ("dateModified");
+    second.erase ("dateModified");
+    EXPECT_EQ (second, first);
+}

@@ -1,0 +1,173 @@
+#include "presets/list/PresetListJobs.h"
+#include "tests/presets/PresetTestSupport.h"
+
+#if ! JUCE_WINDOWS
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+TEST (PresetFiles, EveryNameGivesALegalFileDirectlyInsideTheFolder)
+{
+    const auto folder = presetsFolder();
+    folder.createDirectory();
+
+    for (const auto& [name, fileName] : std::initializer_list<std::pair<juce::String, juce::String>> {
+             { "Pad", "Pad.preset" },
+             { "Lead 1.5", "Lead 1.preset" },
+             { "Bass/Lead", "BassLead.preset" },
+             { "C:\\Lead", "CLead.preset" },
+             { "~", "Preset.preset" },
+             { "~root", "root.preset" },
+             { "..", "Preset.preset" },
+             { ".", "Preset.preset" },
+             { "", "Preset.preset" },
+             { "../../etc/passwd", "etcpasswd.preset" },
+             { ".hidden", "hidden.preset" },
+             { "CON", "CON_.preset" },
+             { "nul.txt", "nul_.preset" },
+             { "com1", "com1_.preset" },
+             { "Tab\tand\nline", "Tabandline.preset" },
+             { "Trailing dots...", "Trailing dots.preset" },
+         })
+    {
+        const auto file = PresetFiles::childForName (folder, name, "preset");
+        EXPECT_EQ (file.getParentDirectory(), folder) << name;
+        EXPECT_EQ (file.getFileName(), fileName) << name;
+    }
+
+    const auto longName = PresetFiles::childForName (folder, juce::String::repeatedString ("ab", 500), "preset");
+    EXPECT_EQ (longName.getParentDirectory(), folder);
+    EXPECT_LE (longName.getFileName().length(), 107);
+}
+
+TEST (PresetFiles, NumberingSkipsTakenNamesAndAlwaysEnds)
+{
+    const auto folder = presetsFolder();
+    folder.getChildFile ("Pad.preset").create();
+    folder.getChildFile ("Pad1.preset").createDirectory();
+
+    EXPECT_EQ (PresetFiles::firstFreeNumbered (folder.getChildFile ("Pad.preset")).getFileName(), "Pad2.preset");
+    EXPECT_EQ (PresetFiles::firstFreeNumbered (folder.getChildFile ("Solo.preset")).getFileName(), "Solo.preset");
+
+    folder.getChildFile ("Lead 1.preset").create();
+    EXPECT_EQ (PresetFiles::firstFreeNumbered (PresetFiles::childForName (folder, "Lead 1.5", "preset")).getFileName(),
+               "Lead 11.preset");
+}
+
+TEST (PresetFiles, TrashIsCreatedWhenMissingAndNothingIsDeleted)
+{
+    const auto file = presetsFolder().getChildFile ("Pad.preset");
+    writePresetFile (file, makePreset ("Pad"));
+    ASSERT_FALSE (trashFolder().exists());
+
+    EXPECT_TRUE (PresetFiles::moveToTrash (file));
+    EXPECT_FALSE (file.exists());
+    EXPECT_TRUE (trashFolder().getChildFile ("Pad.preset").existsAsFile());
+    EXPECT_TRUE (trashFolder().getSiblingFile ("info").getChildFile ("Pad.preset.trashinfo").existsAsFile());
+
+    writePresetFile (file, makePreset ("Pad"));
+    EXPECT_TRUE (PresetFiles::moveToTrash (file));
+    EXPECT_EQ (trashFolder().findChildFiles (juce::File::findFiles, false, "*.preset").size(), 2);
+    EXPECT_TRUE (PresetFiles::moveToTrash (file)); // gone already
+}
+
+TEST (PresetFiles, ReadingIsBoundedAndDropsTheByteOrderMark)
+{
+    const auto file = presetsFolder().getChildFile ("big.preset");
+    file.getParentDirectory().createDirectory();
+
+    ASSERT_TRUE (file.replaceWithText (std::string ("\xEF\xBB\xBF{}")));
+    EXPECT_EQ (PresetFiles::readText (file), std::optional<std::string> ("{}"));
+
+    {
+        juce::FileOutputStream stream (file);
+        stream.setPosition (0);
+        stream.truncate();
+        const std::string block (1024 * 1024, ' ');
+
+        for (int i = 0; i < 17; ++i)
+            stream.write (block.data(), block.size());
+    }
+
+    EXPECT_FALSE (PresetFiles::readText (file).has_value());
+    EXPECT_FALSE (PresetFiles::readText (file.getSiblingFile ("missing.preset")).has_value());
+}
+
+#if ! JUCE_WINDOWS
+TEST (PresetFiles, AWriteThatFailsPartWayLeavesTheOldBytes)
+{
+    const auto file = presetsFolder().getChildFile ("Pad.preset");
+    writePresetFile (file, makePreset ("Pad"));
+    const auto before = file.loadFileAsString();
+
+    auto large = makePreset ("Pad");
+
+    for (int i = 0; i < 5000; ++i)
+        large.parameters["Parameter " + std::to_string (i)] = 0.5f;
+
+    // The child may write only a few kilobytes: the write of the new text fails half way.
+    const auto exitCode = inChildProcess (
+        [&]
+        {
+            std::signal (SIGXFSZ, SIG_IGN);
+            const rlimit limit { 16384, 16384 };
+            setrlimit (RLIMIT_FSIZE, &limit);
+            return PresetListFiles::writePreset (file, large) ? 1 : 0;
+        });
+
+    EXPECT_EQ (exitCode, 0) << "the write should have failed";
+    EXPECT_EQ (file.loadFileAsString(), before);
+    EXPECT_EQ (presetsFolder().getNumberOfChildFiles (juce::File::findFiles, "*"), 1) << "a temporary was left";
+}
+
+TEST (PresetFiles, TwoProcessesAddingFavouritesKeepEachOthers)
+{
+    const auto file = PresetFiles::dataFolder().getChildFile ("favorites.txt");
+    file.getParentDirectory().createDirectory();
+    constexpr int perProcess = 60;
+
+    const auto addMany = [&file] (const std::string& prefix)
+    {
+        return [&file, prefix]
+        {
+            for (int i = 0; i < perProcess; ++i)
+                if (! PresetListFiles::mergeFavorite (file, prefix + std::to_string (i), true))
+                    return 1;
+
+            return 0;
+        };
+    };
+
+    const auto first = fork();
+
+    if (first == 0)
+        _exit (addMany ("a")());
+
+    EXPECT_EQ (inChildProcess (addMany ("b")), 0);
+
+    int status = 0;
+    waitpid (first, &status, 0);
+    EXPECT_TRUE (WIFEXITED (status) && WEXITSTATUS (status) == 0);
+
+    const auto ids = PresetListFiles::parseFavorites (file.loadFileAsString().toStdString());
+    const std::set<std::string> unique (ids.begin(), ids.end());
+    EXPECT_EQ (unique.size(), 2u * perProcess);
+    EXPECT_EQ (ids.size(), unique.size());
+}
+#endif
+
+TEST (PresetFiles, FavouritesAndPinnedTagsFilesReadAsWritten)
+{
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ (PresetListFiles::parseFavorites ("a,b,c"), (Ids { "a", "b" }));
+    EXPECT_EQ (PresetListFiles::parseFavorites ("a,,b,"), (Ids { "a", "", "b" }));
+    EXPECT_EQ (PresetListFiles::parseFavorites (""), Ids {});
+    EXPECT_EQ (PresetListFiles::writeFavorites ({ "a", "b" }), "a,b,");
+
+    EXPECT_EQ (PresetListFiles::writePinnedTags ({ "lead", "bass" }), R"({"tags":["bass","lead"]})");
+    EXPECT_EQ (PresetListFiles::writePinnedTags ({}), R"({"tags":[]})");
+    EXPECT_EQ (PresetListFiles::parsePinnedTags (R"({"tags":["bass",3,"lead"]})"), (Ids { "bass" }));
+    EXPECT_EQ (PresetListFiles::parsePinnedTags (R"({"tags":"solo"})"), (Ids { "solo" }));
+    EXPECT_EQ (PresetListFiles::parsePinnedTags ("not json"), Ids {});
+    EXPECT_EQ (PresetListFiles::withCrLf ("a\nb\r\nc"), "a\r\nb\r\nc");
+}

@@ -1,0 +1,189 @@
+#include "presets/list/PresetListJobs.h"
+#include "tests/presets/PresetTestSupport.h"
+
+TEST (PresetList, FirstStartCreatesTheFoldersAndKnowsTheBuiltInRecords)
+{
+    const juce::SharedResourcePointer<KorPresetList> list;
+    EXPECT_TRUE (presetsFolder().isDirectory());
+    waitUntilLoaded (*list);
+
+    EXPECT_EQ (list->initPreset->id, "c9c26632967a48adb1f78dc3c733461a");
+    EXPECT_EQ (list->defaultPreset->id, "c9c26632967a48adb1f78dc3c733461b");
+    EXPECT_FALSE (list->defaultPreset->editable);
+    EXPECT_EQ (list->getPresetById ("unknown")->id, list->defaultPreset->id);
+    EXPECT_EQ (list->defaultPreset->getMetadata ("knobName7", ""), "Meta Knob");
+    EXPECT_EQ (list->defaultPreset->parameters.size(), 1931u);
+    EXPECT_EQ (list->initPreset->getParameterValue (" Power", 0.0f), 1.0f);
+    EXPECT_EQ (list->initPreset->softwareVersion, "0.6.0");
+}
+
+TEST (PresetList, ScanLoadsGoodFilesInSubfoldersAndSkipsTheRest)
+{
+    const auto pad = makePreset ("Pad"), lead = makePreset ("Lead");
+    writePresetFile (presetsFolder().getChildFile ("Pad.preset"), pad);
+    writePresetFile (presetsFolder().getChildFile ("deep/er/Lead.preset"), lead);
+    writePresetFile (presetsFolder().getChildFile ("Pad.json"), makePreset ("Not a preset file"));
+    presetsFolder().getChildFile ("broken.preset").replaceWithText ("{\"name\": \"Sondrel\", ");
+    presetsFolder().getChildFile ("foreign.preset").replaceWithText (R"({"name": "x", "softwareId": "Other"})");
+    presetsFolder().getChildFile ("bom.preset").replaceWithText ("\xEF\xBB\xBF" + presetText (makePreset ("Bom")));
+#if ! JUCE_WINDOWS
+    presetsFolder().getChildFile ("deep/loop").createSymbolicLink (presetsFolder(), true);
+#endif
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+
+    EXPECT_EQ (list->presets.size(), 3u);
+    EXPECT_TRUE (list->containsPreset (pad.id));
+    EXPECT_EQ (juce::File (list->getPresetPath (lead.id)), presetsFolder().getChildFile ("deep/er/Lead.preset"));
+
+    // A later save of the preset from the subfolder goes back to its own file.
+    auto changed = std::make_unique<KorPreset> (*list->getPresetById (lead.id));
+    changed->author = "Ann";
+    list->addPreset (std::move (changed));
+    waitForJobs (*list);
+    EXPECT_EQ (
+        KorPreset::fromFileText (presetsFolder().getChildFile ("deep/er/Lead.preset").loadFileAsString().toStdString())
+            ->author,
+        "Ann");
+}
+
+TEST (PresetList, NewPresetsGetNumberedFilesAndAreWrittenBeforeTheListCloses)
+{
+    {
+        const juce::SharedResourcePointer<KorPresetList> list;
+        waitUntilLoaded (*list);
+
+        for (int i = 0; i < 3; ++i)
+            list->addPreset (std::make_unique<KorPreset> (makePreset ("Pad")));
+
+        list->addPreset (std::make_unique<KorPreset> (makePreset ("Lead 1.5")));
+    }
+
+    EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Lead 1.preset", "Pad.preset", "Pad1.preset", "Pad2.preset" }));
+
+    const auto text = presetsFolder().getChildFile ("Pad1.preset").loadFileAsString();
+    EXPECT_TRUE (text.startsWith ("{\r\n    \"name\": \"Pad\",\r\n"));
+    EXPECT_FALSE (text.containsChar (0));
+    EXPECT_TRUE (text.endsWith ("}"));
+}
+
+TEST (PresetList, AQuickRemoveAfterAnAddLeavesNoFile)
+{
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+
+    const auto record = makePreset ("Pad");
+    list->addPreset (std::make_unique<KorPreset> (record));
+    list->removePreset (record.id, true);
+    waitForJobs (*list);
+
+    EXPECT_TRUE (presetFileNames().isEmpty());
+    EXPECT_FALSE (list->containsPreset (record.id));
+    EXPECT_TRUE (list->getPresetPath (record.id).empty());
+
+    // Added again (an undone delete), it gets a file again.
+    list->addPreset (std::make_unique<KorPreset> (record));
+    waitForJobs (*list);
+    EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Pad.preset" }));
+}
+
+TEST (PresetList, ADeleteUndoneAtOnceKeepsOneFile)
+{
+    const auto pad = makePreset ("Pad");
+    writePresetFile (presetsFolder().getChildFile ("Pad.preset"), pad);
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+
+    list->removePreset (pad.id, true);
+    list->addPreset (std::make_unique<KorPreset> (pad));
+    waitForJobs (*list);
+
+    // Whether the worker got to the old file first or not, one file holds the preset.
+    EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Pad.preset" }));
+    EXPECT_EQ (PresetFiles::readPresetId (presetsFolder().getChildFile ("Pad.preset")), pad.id);
+}
+
+TEST (PresetList, FilesThatNowHoldAnotherPresetAreNeitherOverwrittenNorDeleted)
+{
+    const auto pad = makePreset ("Pad");
+    const auto file = presetsFolder().getChildFile ("Pad.preset");
+    writePresetFile (file, pad);
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+
+    // Another host replaced the file with a preset of its own.
+    const auto other = makePreset ("Pad", 0.9f);
+    writePresetFile (file, other);
+
+    auto changed = std::make_unique<KorPreset> (pad);
+    changed->author = "Ann";
+    list->addPreset (std::move (changed));
+    waitForJobs (*list);
+
+    EXPECT_EQ (KorPreset::fromFileText (file.loadFileAsString().toStdString())->id, other.id);
+    EXPECT_EQ (juce::File (list->getPresetPath (pad.id)).getFileName(), "Pad1.preset");
+
+    list->removePreset (pad.id, true);
+    list->setPresetPath (pad.id, file.getFullPathName());
+    waitForJobs (*list);
+    EXPECT_TRUE (file.existsAsFile());
+}
+
+TEST (PresetList, RenamingWritesTheNewFileAndTrashesTheOld)
+{
+    const auto pad = makePreset ("Pad");
+    writePresetFile (presetsFolder().getChildFile ("Pad.preset"), pad);
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+
+    auto renamed = std::make_unique<KorPreset> (pad);
+    renamed->name = "Warm Pad";
+    list->renamePreset (std::move (renamed));
+    waitForJobs (*list);
+
+    EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Warm Pad.preset" }));
+    EXPECT_TRUE (trashFolder().getChildFile ("Pad.preset").existsAsFile());
+}
+
+TEST (PresetList, FavouritesAndPinsAreMergedIntoTheirFiles)
+{
+    const auto dataFolder = PresetFiles::dataFolder();
+    dataFolder.createDirectory();
+    dataFolder.getChildFile ("favorites.txt").replaceWithText ("fromElsewhere,");
+    dataFolder.getChildFile ("pinned-tags.json").replaceWithText (R"({"tags":["bass"]})");
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+    EXPECT_TRUE (list->isFavorite ("fromElsewhere"));
+    EXPECT_TRUE (list->isTagPinned ("bass"));
+
+    list->setFavorite ("mine", true);
+    list->pinTag ("lead");
+    list->pinTag ("pad");
+    list->unpinTag ("pad");
+    waitForJobs (*list);
+
+    EXPECT_EQ (dataFolder.getChildFile ("favorites.txt").loadFileAsString(), "fromElsewhere,mine,");
+    EXPECT_EQ (dataFolder.getChildFile ("pinned-tags.json").loadFileAsString(), R"({"tags":["bass","lead"]})");
+
+    list->setFavorite ("fromElsewhere", false);
+    waitForJobs (*list);
+    EXPECT_EQ (dataFolder.getChildFile ("favorites.txt").loadFileAsString(), "mine,");
+}
+
+TEST (PresetList, TwoHoldersShareOneListAndItsBroadcast)
+{
+    const juce::SharedResourcePointer<KorPresetList> first, second;
+    EXPECT_EQ (&*first, &*second);
+    waitUntilLoaded (*first);
+
+    int heard = 0;
+    const TypedListener<void> listener (second->broadcaster, [&heard] { ++heard; });
+    first->addPreset (std::make_unique<KorPreset> (makePreset ("Shared")));
+    ASSERT_TRUE (waitUntil ([&heard] { return heard > 0; }));
+    EXPECT_EQ (second->presets.size(), 1u);
+}
