@@ -18,6 +18,8 @@ FORMAT_PACKAGES := clang-format git
 
 all: build
 
+include tools/artwork/artwork.mk
+
 packages:
 	@$(NEED) $(BUILD_PACKAGES)
 
