@@ -95,7 +95,12 @@ DefaultPluginPreferences::DefaultPluginPreferences()
     loaded.setOnUpdate (
         [this]
         {
-            sharedValue = loaded.get();
+            {
+                // A processor may be reading it on a host thread while it is built.
+                const juce::ScopedLock sl (sharedLock);
+                sharedValue = loaded.get();
+            }
+
             broadcaster.triggerAsyncUpdate();
         });
     pool.addJob (new LoadJob (*this), true);
