@@ -62,6 +62,21 @@ TEST (Preferences, ASaveAsDefaultIsWrittenEvenWhenTheLastInstanceClosesAtOnce)
     EXPECT_TRUE (preferencesFile().loadFileAsString().contains (R"("scale":200)"));
 }
 
+TEST (Preferences, ASaveAsDefaultBeforeTheFileHasLoadedKeepsTheFile)
+{
+    PresetFiles::dataFolder().createDirectory();
+    const juce::String stored = R"({"Korvane":"Plugin Preferences","PresetAuthor":"Me"})";
+    ASSERT_TRUE (preferencesFile().replaceWithText (stored));
+
+    {
+        PluginPreferences preferences;
+        preferences.saveAsDefaults(); // the instance has no preferences yet
+        EXPECT_TRUE (waitUntil ([&] { return ! PluginPreferences::isEmpty (preferences.defaults->getShared()); }));
+    }
+
+    EXPECT_EQ (preferencesFile().loadFileAsString(), stored);
+}
+
 TEST (Preferences, FilesThatHoldNoObjectAreReplacedAndUnreadableOnesLeftAlone)
 {
     PresetFiles::dataFolder().createDirectory();
