@@ -35,9 +35,15 @@ TEST (PresetFiles, EveryNameGivesALegalFileDirectlyInsideTheFolder)
         EXPECT_EQ (file.getFileName(), fileName) << name;
     }
 
-    const auto longName = PresetFiles::childForName (folder, juce::String::repeatedString ("ab", 500), "preset");
-    EXPECT_EQ (longName.getParentDirectory(), folder);
-    EXPECT_LE (longName.getFileName().length(), 107);
+    // Long names, also of characters that take several bytes each, still give a file that can be written.
+    for (const auto* piece : { "ab", "\xc3\xa9", "\xf0\x9d\x84\x9e" })
+    {
+        const auto longName = juce::String::repeatedString (juce::String::fromUTF8 (piece), 500);
+        const auto file = PresetFiles::firstFreeNumbered (PresetFiles::childForName (folder, longName, "preset"));
+        EXPECT_EQ (file.getParentDirectory(), folder);
+        EXPECT_LE (file.getFileName().length(), 107);
+        EXPECT_TRUE (PresetListFiles::writePreset (file, makePreset (longName.toStdString()))) << piece;
+    }
 }
 
 TEST (PresetFiles, NumberingSkipsTakenNamesAndAlwaysEnds)
