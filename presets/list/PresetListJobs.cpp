@@ -44,9 +44,15 @@ SaveKorPresetJob::SaveKorPresetJob (KorPresetList& list, KorPresetList::Record r
 
 juce::File SaveKorPresetJob::chooseTarget (const juce::File& ownFile) const
 {
-    if (target != Target::renamedFile && ownFile != juce::File())
+    const auto namedFile = presetList.makePresetFile (preset->name);
+
+    if (ownFile != juce::File())
     {
         const auto holdsThisPreset = ownFile.existsAsFile() && PresetFiles::readPresetId (ownFile) == preset->id;
+
+        // A new name that gives the same file name ("Pad " for "Pad") keeps the file rather than a numbered copy.
+        if (target == Target::renamedFile)
+            return holdsThisPreset && namedFile == ownFile ? ownFile : PresetFiles::firstFreeNumbered (namedFile);
 
         // A preset removed and added again before its file went to the recycle bin still has that file.
         if (holdsThisPreset || (target == Target::ownFile && ! ownFile.exists()))
@@ -54,7 +60,7 @@ juce::File SaveKorPresetJob::chooseTarget (const juce::File& ownFile) const
     }
 
     // Another host may have put a preset of its own at the old place: this one gets a new file.
-    return PresetFiles::firstFreeNumbered (presetList.makePresetFile (preset->name));
+    return PresetFiles::firstFreeNumbered (namedFile);
 }
 
 juce::ThreadPoolJob::JobStatus SaveKorPresetJob::runJob()
