@@ -150,6 +150,11 @@ std::optional<std::string> PresetFiles::readText (const juce::File& file)
     return text;
 }
 
+std::optional<std::string> PresetFiles::readTextToMerge (const juce::File& file)
+{
+    return file.exists() ? readText (file) : std::optional<std::string> (std::string());
+}
+
 bool PresetFiles::moveToTrash (const juce::File& file)
 {
     if (! file.exists())

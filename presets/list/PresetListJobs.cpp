@@ -217,7 +217,13 @@ bool PresetListFiles::mergeFavorite (const juce::File& file, const std::string& 
     if (! lock.isLocked())
         return false;
 
-    auto ids = parseFavorites (PresetFiles::readText (file).value_or (std::string()));
+    // A file that is there but cannot be read now keeps what it holds; only this one change is lost.
+    const auto text = PresetFiles::readTextToMerge (file);
+
+    if (! text.has_value())
+        return false;
+
+    auto ids = parseFavorites (*text);
     const auto found = std::find (ids.begin(), ids.end(), id);
 
     if (add == (found != ids.end()))
@@ -238,7 +244,12 @@ bool PresetListFiles::mergePinnedTag (const juce::File& file, const std::string&
     if (! lock.isLocked())
         return false;
 
-    const auto onDisk = parsePinnedTags (PresetFiles::readText (file).value_or (std::string()));
+    const auto text = PresetFiles::readTextToMerge (file);
+
+    if (! text.has_value())
+        return false;
+
+    const auto onDisk = parsePinnedTags (*text);
     std::set<std::string> tags (onDisk.begin(), onDisk.end());
 
     if (add)

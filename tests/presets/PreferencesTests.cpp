@@ -102,9 +102,17 @@ TEST (Preferences, FilesThatHoldNoObjectAreReplacedAndUnreadableOnesLeftAlone)
     }
 
     const auto size = preferencesFile().getSize();
-    const auto preferences = loadedPreferences();
+
+    {
+        const auto preferences = loadedPreferences();
+        EXPECT_EQ (preferencesFile().getSize(), size);
+        EXPECT_EQ (preferences->getInt (scale), 100);
+
+        // Nor is a browser layout merged into it.
+        preferences->saveBrowserStateAsDefault (PresetBrowserState::makeBrowserSetting());
+    }
+
     EXPECT_EQ (preferencesFile().getSize(), size);
-    EXPECT_EQ (preferences->getInt (scale), 100);
 }
 
 TEST (Preferences, MembersOfTheWrongTypeReadAsTheDefault)

@@ -162,6 +162,24 @@ TEST (PresetFiles, TwoProcessesAddingFavouritesKeepEachOthers)
 }
 #endif
 
+TEST (PresetFiles, AFavouritesOrPinsFileThatCannotBeReadIsNotMergedInto)
+{
+    PresetFiles::dataFolder().createDirectory();
+
+    for (const auto* name : { "favorites.txt", "pinned-tags.json" })
+    {
+        // Too large to read: what it holds cannot be merged, so it stays as it is.
+        const auto file = PresetFiles::dataFolder().getChildFile (name);
+        ASSERT_TRUE (file.replaceWithText ("keep," + juce::String::repeatedString (" ", 17 * 1024 * 1024)));
+        const auto size = file.getSize();
+
+        EXPECT_FALSE (PresetListFiles::mergeFavorite (file, "new", true)
+                      || PresetListFiles::mergePinnedTag (file, "new", true))
+            << name;
+        EXPECT_EQ (file.getSize(), size) << name;
+    }
+}
+
 TEST (PresetFiles, FavouritesAndPinnedTagsFilesReadAsWritten)
 {
     using Ids = std::vector<std::string>;
