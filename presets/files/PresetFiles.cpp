@@ -24,14 +24,22 @@ juce::File PresetFiles::dataFolder()
 
 juce::String PresetFiles::makeLegalName (const juce::String& name)
 {
+    // File systems count a name in bytes (255 at most); a number, the extension and the temporary's decoration
+    // of the safe replacement still have to fit behind it.
     constexpr int maximumLength = 100;
+    constexpr size_t maximumBytes = 150;
     juce::String kept;
 
     for (auto c : name)
         if (c >= 0x20 && c != 0x7f && ! juce::String ("\"#@,;:<>*^|?\\/").containsChar (c))
             kept += juce::String::charToString (c);
 
-    kept = kept.trimCharactersAtStart (" .~").substring (0, maximumLength).trimCharactersAtEnd (" .");
+    kept = kept.trimCharactersAtStart (" .~").substring (0, maximumLength);
+
+    while (kept.getNumBytesAsUTF8() > maximumBytes)
+        kept = kept.dropLastCharacters (1);
+
+    kept = kept.trimCharactersAtEnd (" .");
     return kept.isEmpty() ? juce::String ("Preset") : kept;
 }
 
@@ -141,6 +149,11 @@ std::optional<std::string> PresetFiles::readText (const juce::File& file)
         text.erase (0, 3);
 
     return text;
+}
+
+std::optional<std::string> PresetFiles::readTextToMerge (const juce::File& file)
+{
+    return file.exists() ? readText (file) : std::optional<std::string> (std::string());
 }
 
 bool PresetFiles::moveToTrash (const juce::File& file)

@@ -29,6 +29,9 @@ struct PresetFiles
     /** The file's bytes, without a UTF-8 byte-order mark; nothing when it is missing, too large or unreadable. */
     static std::optional<std::string> readText (const juce::File& file);
 
+    /** For a merge into a shared file: empty text when there is no file yet, nothing when it cannot be read. */
+    static std::optional<std::string> readTextToMerge (const juce::File& file);
+
     /** Reads a stream to its end; nothing when it holds more than the limit or fails. */
     static std::optional<std::string> readText (juce::InputStream& stream);
 

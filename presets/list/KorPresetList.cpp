@@ -188,20 +188,24 @@ void KorPresetList::exportPresets (const std::unordered_set<std::string>& ids, c
 }
 
 //==============================================================================
+// Both files are read before their lock is taken: the message thread takes these locks too, and never waits
+// on the disk.
 void KorPresetList::loadPinnedTags()
 {
+    auto tags = PresetListFiles::parsePinnedTags (PresetFiles::readText (pinnedTagsFile).value_or (""));
     const juce::ScopedLock lock (pinnedTagsLock);
 
-    for (auto& tag : PresetListFiles::parsePinnedTags (PresetFiles::readText (pinnedTagsFile).value_or ("")))
+    for (auto& tag : tags)
         pinnedTags.insert (std::move (tag));
 }
 
 void KorPresetList::loadFavorites()
 {
+    auto ids = PresetListFiles::parseFavorites (PresetFiles::readText (favoritesFile).value_or (""));
     const juce::ScopedLock lock (favoritesLock);
     favorites.clear();
 
-    for (auto& id : PresetListFiles::parseFavorites (PresetFiles::readText (favoritesFile).value_or ("")))
+    for (auto& id : ids)
         favorites.insert (std::move (id));
 }
 

@@ -44,9 +44,15 @@ SaveKorPresetJob::SaveKorPresetJob (KorPresetList& list, KorPresetList::Record r
 
 juce::File SaveKorPresetJob::chooseTarget (const juce::File& ownFile) const
 {
-    if (target != Target::renamedFile && ownFile != juce::File())
+    const auto namedFile = presetList.makePresetFile (preset->name);
+
+    if (ownFile != juce::File())
     {
         const auto holdsThisPreset = ownFile.existsAsFile() && PresetFiles::readPresetId (ownFile) == preset->id;
+
+        // A new name that gives the same file name ("Pad " for "Pad") keeps the file rather than a numbered copy.
+        if (target == Target::renamedFile)
+            return holdsThisPreset && namedFile == ownFile ? ownFile : PresetFiles::firstFreeNumbered (namedFile);
 
         // A preset removed and added again before its file went to the recycle bin still has that file.
         if (holdsThisPreset || (target == Target::ownFile && ! ownFile.exists()))
@@ -54,7 +60,7 @@ juce::File SaveKorPresetJob::chooseTarget (const juce::File& ownFile) const
     }
 
     // Another host may have put a preset of its own at the old place: this one gets a new file.
-    return PresetFiles::firstFreeNumbered (presetList.makePresetFile (preset->name));
+    return PresetFiles::firstFreeNumbered (namedFile);
 }
 
 juce::ThreadPoolJob::JobStatus SaveKorPresetJob::runJob()
@@ -211,7 +217,13 @@ bool PresetListFiles::mergeFavorite (const juce::File& file, const std::string& 
     if (! lock.isLocked())
         return false;
 
-    auto ids = parseFavorites (PresetFiles::readText (file).value_or (std::string()));
+    // A file that is there but cannot be read now keeps what it holds; only this one change is lost.
+    const auto text = PresetFiles::readTextToMerge (file);
+
+    if (! text.has_value())
+        return false;
+
+    auto ids = parseFavorites (*text);
     const auto found = std::find (ids.begin(), ids.end(), id);
 
     if (add == (found != ids.end()))
@@ -232,7 +244,12 @@ bool PresetListFiles::mergePinnedTag (const juce::File& file, const std::string&
     if (! lock.isLocked())
         return false;
 
-    const auto onDisk = parsePinnedTags (PresetFiles::readText (file).value_or (std::string()));
+    const auto text = PresetFiles::readTextToMerge (file);
+
+    if (! text.has_value())
+        return false;
+
+    const auto onDisk = parsePinnedTags (*text);
     std::set<std::string> tags (onDisk.begin(), onDisk.end());
 
     if (add)

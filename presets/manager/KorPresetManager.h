@@ -154,6 +154,9 @@ public:
     juce::TextEditor::LengthAndCharacterRestriction nameRestriction;
     juce::TextEditor::LengthAndCharacterRestriction descriptionRestriction;
 
+    /** Guards the four maps: a host may restore a saved state on a thread of its own. Never held while another
+        lock is taken. */
+    mutable juce::CriticalSection assignmentsLock;
     std::unordered_map<int, std::string> ccToPreset;
     std::unordered_map<int, std::string> noteToPreset;
     std::unordered_map<std::string, int> presetToCC;
@@ -187,6 +190,9 @@ private:
     void changeTagOfSelection (const std::string& tag, bool add, const char* transactionName);
     void assign (std::unordered_map<int, std::string>& toPreset, std::unordered_map<std::string, int>& fromPreset,
                  const std::string& id, int number);
+    void assignUnlocked (std::unordered_map<int, std::string>& toPreset,
+                         std::unordered_map<std::string, int>& fromPreset, const std::string& id, int number);
+    void readMidiAssignmentsUnlocked (const json& state);
     bool removeAssignment (std::unordered_map<int, std::string>& toPreset,
                            std::unordered_map<std::string, int>& fromPreset, const std::string& id);
     void assignmentsChanged();
@@ -196,6 +202,7 @@ private:
     bool recall (bool byController, int number) noexcept;
     void launchExportChooser (const juce::File& startFile, std::function<std::unordered_set<std::string>()> ids);
 
+    juce::CriticalSection recallTablesLock; // guards the tables and their generation; never held while another is taken
     std::vector<std::unique_ptr<RecallTable>> recallTables; // the newest last; older ones until the audio thread let go
     std::atomic<const RecallTable*> currentRecallTable { nullptr };
     std::atomic<std::uint64_t> recallTableSeen { 0 };

@@ -16,6 +16,18 @@ std::uint64_t encodeRecall (std::uint64_t generation, int entry)
 void KorPresetManager::assign (std::unordered_map<int, std::string>& toPreset,
                                std::unordered_map<std::string, int>& fromPreset, const std::string& id, int number)
 {
+    {
+        const juce::ScopedLock sl (assignmentsLock);
+        assignUnlocked (toPreset, fromPreset, id, number);
+    }
+
+    assignmentsChanged();
+}
+
+void KorPresetManager::assignUnlocked (std::unordered_map<int, std::string>& toPreset,
+                                       std::unordered_map<std::string, int>& fromPreset, const std::string& id,
+                                       int number)
+{
     if (const auto previous = fromPreset.find (id); previous != fromPreset.end())
     {
         toPreset.erase (previous->second);
@@ -30,12 +42,12 @@ void KorPresetManager::assign (std::unordered_map<int, std::string>& toPreset,
 
     toPreset[number] = id;
     fromPreset[id] = number;
-    assignmentsChanged();
 }
 
 bool KorPresetManager::removeAssignment (std::unordered_map<int, std::string>& toPreset,
                                          std::unordered_map<std::string, int>& fromPreset, const std::string& id)
 {
+    const juce::ScopedLock sl (assignmentsLock);
     const auto found = fromPreset.find (id);
 
     if (found == fromPreset.end())
@@ -87,23 +99,27 @@ void KorPresetManager::removePresetNoteAssignment (const std::string& id, bool n
 
 int KorPresetManager::getPresetCC (const std::string& id) const
 {
+    const juce::ScopedLock sl (assignmentsLock);
     const auto found = presetToCC.find (id);
     return found != presetToCC.end() ? found->second : -1;
 }
 
 int KorPresetManager::getPresetNote (const std::string& id) const
 {
+    const juce::ScopedLock sl (assignmentsLock);
     const auto found = presetToNote.find (id);
     return found != presetToNote.end() ? found->second : -1;
 }
 
 bool KorPresetManager::presetHasMidiCC (const std::string& id)
 {
+    const juce::ScopedLock sl (assignmentsLock);
     return presetToCC.count (id) > 0;
 }
 
 bool KorPresetManager::presetHasMidiNote (const std::string& id)
 {
+    const juce::ScopedLock sl (assignmentsLock);
     return presetToNote.count (id) > 0;
 }
 
@@ -123,6 +139,7 @@ void KorPresetManager::writeMidiAssignments (json& state) const
     if (! state.is_object())
         state = json::object();
 
+    const juce::ScopedLock sl (assignmentsLock);
     auto& assignments = state["presetMIDIAssignments"];
 
     if (! assignments.is_object())
@@ -167,6 +184,16 @@ std::unordered_map<int, std::string> readAssignmentPairs (const json& pairs)
 
 void KorPresetManager::readMidiAssignments (const json& state)
 {
+    {
+        const juce::ScopedLock sl (assignmentsLock);
+        readMidiAssignmentsUnlocked (state);
+    }
+
+    rebuildRecallTable();
+}
+
+void KorPresetManager::readMidiAssignmentsUnlocked (const json& state)
+{
     ccToPreset.clear();
     noteToPreset.clear();
     presetToCC.clear();
@@ -188,8 +215,6 @@ void KorPresetManager::readMidiAssignments (const json& state)
         for (const auto& [number, id] : noteToPreset)
             presetToNote[id] = number;
     }
-
-    rebuildRecallTable();
 }
 
 void KorPresetManager::writeLockState (json& state) const
@@ -224,6 +249,13 @@ void KorPresetManager::rebuildRecallTable()
     };
 
     std::vector<Assignment> assignments;
+    std::unordered_map<int, std::string> controllerIds, noteIds;
+
+    {
+        const juce::ScopedLock sl (assignmentsLock);
+        controllerIds = ccToPreset;
+        noteIds = noteToPreset;
+    }
 
     const auto collect = [this, &assignments] (const std::unordered_map<int, std::string>& map, bool byController)
     {
@@ -239,8 +271,10 @@ void KorPresetManager::rebuildRecallTable()
         }
     };
 
-    collect (ccToPreset, true);
-    collect (noteToPreset, false);
+    collect (controllerIds, true);
+    collect (noteIds, false);
+
+    const juce::ScopedLock sl (recallTablesLock);
 
     if (const auto* current = currentRecallTable.load(); current != nullptr)
     {
@@ -282,6 +316,8 @@ void KorPresetManager::rebuildRecallTable()
 
 void KorPresetManager::retireRecallTables()
 {
+    const juce::ScopedLock sl (recallTablesLock);
+
     // The audio thread records the generation of each table it reads before it uses it, and is done with a
     // table before it reads the next one: tables older than the last one it read are free, unless a recall
     // from one still waits for the message thread.
@@ -351,21 +387,26 @@ void KorPresetManager::finishRecall()
 
     const auto generation = pending >> 16;
     const auto index = static_cast<int> (pending & 0xffff) - 1;
+    std::optional<std::string> recalledId;
 
-    for (const auto& table : recallTables)
     {
-        if (table->generation != generation || index < 0 || index >= static_cast<int> (table->entries.size()))
-            continue;
+        const juce::ScopedLock sl (recallTablesLock);
 
-        // The values are already set, so this applies the same values again; it brings the current preset,
-        // the knob names and the editor up to date.
-        const auto record = presetList->getPresetById (table->entries[static_cast<size_t> (index)].id);
-
-        if (record->id == table->entries[static_cast<size_t> (index)].id)
-            applyPreset (*record, false);
-
-        break;
+        for (const auto& table : recallTables)
+        {
+            if (table->generation == generation && index >= 0 && index < static_cast<int> (table->entries.size()))
+            {
+                recalledId = table->entries[static_cast<size_t> (index)].id;
+                break;
+            }
+        }
     }
+
+    // The values are already set, so this applies the same values again; it brings the current preset,
+    // the knob names and the editor up to date.
+    if (recalledId.has_value())
+        if (const auto record = presetList->getPresetById (*recalledId); record->id == *recalledId)
+            applyPreset (*record, false);
 
     retireRecallTables();
 }

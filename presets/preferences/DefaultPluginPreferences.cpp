@@ -71,7 +71,13 @@ public:
             return jobHasFinished;
         }
 
-        auto onDisk = parseBoundedJson (PresetFiles::readText (file).value_or ("")).value_or (json());
+        // A file that is there but cannot be read now keeps what it holds.
+        const auto text = PresetFiles::readTextToMerge (file);
+
+        if (! text.has_value())
+            return jobHasFinished;
+
+        auto onDisk = parseBoundedJson (*text).value_or (json());
 
         if (! onDisk.is_object())
             onDisk = makeDefaultObject();
@@ -95,7 +101,12 @@ DefaultPluginPreferences::DefaultPluginPreferences()
     loaded.setOnUpdate (
         [this]
         {
-            sharedValue = loaded.get();
+            {
+                // A processor may be reading it on a host thread while it is built.
+                const juce::ScopedLock sl (sharedLock);
+                sharedValue = loaded.get();
+            }
+
             broadcaster.triggerAsyncUpdate();
         });
     pool.addJob (new LoadJob (*this), true);

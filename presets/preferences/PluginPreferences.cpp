@@ -158,7 +158,11 @@ void PluginPreferences::revertToDefaults()
 
 void PluginPreferences::saveAsDefaults()
 {
-    defaults->setAndSave (getStateCopy());
+    // Before this instance has any preferences there is nothing to save, and the file holds the user's.
+    auto value = getStateCopy();
+
+    if (! isEmpty (value))
+        defaults->setAndSave (std::move (value));
 }
 
 void PluginPreferences::saveBrowserStateAsDefault (const PreferenceSetting<json>& setting)

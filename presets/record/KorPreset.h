@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/record/PresetParameters.h"
+
 #include <nlohmann/json.hpp>
 
 #include <ctime>
@@ -61,7 +63,7 @@ public:
     //==============================================================================
     std::string id;
     std::string name;
-    std::unordered_map<std::string, float> parameters;
+    PresetParameters parameters;
     std::unordered_map<std::string, std::string> metadata;
     std::unordered_set<std::string> tags;
     std::string description;

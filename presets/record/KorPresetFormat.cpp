@@ -120,7 +120,7 @@ private:
         if (object.at_key ("parameters").get (values) != simdjson::SUCCESS)
             return false;
 
-        record.parameters.reserve (values.size());
+        PresetParameters::Reader reader (record.parameters, values.size());
 
         for (const auto [key, value] : values)
         {
@@ -138,7 +138,7 @@ private:
                 default: return false;
             }
 
-            record.parameters.emplace (std::string (key), static_cast<float> (number));
+            reader.add (key, static_cast<float> (number));
         }
 
         return true;
@@ -305,17 +305,20 @@ KorPreset KorPreset::fromJson (nlohmann::ordered_json json)
             if (! source.is_object())
                 throw std::invalid_argument ("parameters");
 
-            std::unordered_map<std::string, float> values;
-            values.reserve (source.size());
+            PresetParameters values;
 
-            for (const auto& [key, value] : source.items())
             {
-                if (value.is_boolean())
-                    values.emplace (key, value.get<bool>() ? 1.0f : 0.0f);
-                else if (value.is_number())
-                    values.emplace (key, static_cast<float> (value.get<double>()));
-                else
-                    throw std::invalid_argument ("parameter");
+                PresetParameters::Reader reader (values, source.size());
+
+                for (const auto& [key, value] : source.items())
+                {
+                    if (value.is_boolean())
+                        reader.add (key, value.get<bool>() ? 1.0f : 0.0f);
+                    else if (value.is_number())
+                        reader.add (key, static_cast<float> (value.get<double>()));
+                    else
+                        throw std::invalid_argument ("parameter");
+                }
             }
 
             record.parameters = std::move (values);

@@ -253,3 +253,45 @@ TEST (PresetFileFormat, AcceptanceTestLooksOnlyAtTheText)
     EXPECT_FALSE (KorPreset::isPresetText (R"({"name": "sondrel"})"));
     EXPECT_FALSE (KorPreset::isPresetText (""));
 }
+
+TEST (PresetParameters, RecordsThatShareTheirParameterIdsStillChangeApart)
+{
+    const auto textWith = [] (const std::string& parameters)
+    {
+        return R"({"id": "i", "name": "n", "softwareId": "Sondrel", "softwareVersion": "v", "parameters": {)"
+               + parameters + R"(}, "dateCreated": 1, "dateModified": 2})";
+    };
+
+    // Files read one after the other with the same IDs share them; each keeps its own values.
+    const auto first = KorPreset::fromFileText (textWith (R"("a": 0.25, "b": 0.5, "c": 0.75)"));
+    const auto second = KorPreset::fromFileText (textWith (R"("a": 1, "b": 0, "c": 0.5)"));
+    EXPECT_EQ (first->parameters, (PresetParameters { { "a", 0.25f }, { "b", 0.5f }, { "c", 0.75f } }));
+    EXPECT_EQ (second->parameters, (PresetParameters { { "c", 0.5f }, { "b", 0.0f }, { "a", 1.0f } }));
+
+    // Same count, other IDs, another order or a repeated ID right after them: each read as it stands.
+    for (const auto& [parameters, expected] : std::initializer_list<std::pair<std::string, PresetParameters>> {
+             { R"("a": 0.1, "x": 0.2, "c": 0.3)", { { "a", 0.1f }, { "x", 0.2f }, { "c", 0.3f } } },
+             { R"("c": 0.1, "b": 0.2, "a": 0.3)", { { "c", 0.1f }, { "b", 0.2f }, { "a", 0.3f } } },
+             { R"("a": 0.1, "a": 0.2, "b": 0.3)", { { "a", 0.1f }, { "b", 0.3f } } },
+             { R"("a": 0.1, "b": 0.2)", { { "a", 0.1f }, { "b", 0.2f } } },
+         })
+    {
+        KorPreset::fromFileText (textWith (R"("a": 0, "b": 0, "c": 0)"));
+        const auto read = KorPreset::fromFileText (textWith (parameters));
+        ASSERT_FALSE (read->corrupt) << parameters;
+        EXPECT_EQ (read->parameters, expected) << parameters;
+    }
+
+    // A copy changed, and given a new ID, leaves the record it was copied from as it was.
+    auto copy = *second;
+    copy.parameters["a"] = 0.125f;
+    copy.parameters["d"] = 0.375f;
+    EXPECT_EQ (copy.parameters, (PresetParameters { { "a", 0.125f }, { "b", 0.0f }, { "c", 0.5f }, { "d", 0.375f } }));
+    EXPECT_EQ (second->parameters, (PresetParameters { { "a", 1.0f }, { "b", 0.0f }, { "c", 0.5f } }));
+    EXPECT_EQ (first->getParameterValue ("d", -1.0f), -1.0f);
+
+    auto moved = std::move (copy.parameters);
+    EXPECT_EQ (moved.size(), 4u);
+    EXPECT_TRUE (copy.parameters.empty());
+    EXPECT_EQ (copy.parameters.find ("a"), copy.parameters.end());
+}

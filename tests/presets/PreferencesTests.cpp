@@ -62,6 +62,21 @@ TEST (Preferences, ASaveAsDefaultIsWrittenEvenWhenTheLastInstanceClosesAtOnce)
     EXPECT_TRUE (preferencesFile().loadFileAsString().contains (R"("scale":200)"));
 }
 
+TEST (Preferences, ASaveAsDefaultBeforeTheFileHasLoadedKeepsTheFile)
+{
+    PresetFiles::dataFolder().createDirectory();
+    const juce::String stored = R"({"Korvane":"Plugin Preferences","PresetAuthor":"Me"})";
+    ASSERT_TRUE (preferencesFile().replaceWithText (stored));
+
+    {
+        PluginPreferences preferences;
+        preferences.saveAsDefaults(); // the instance has no preferences yet
+        EXPECT_TRUE (waitUntil ([&] { return ! PluginPreferences::isEmpty (preferences.defaults->getShared()); }));
+    }
+
+    EXPECT_EQ (preferencesFile().loadFileAsString(), stored);
+}
+
 TEST (Preferences, FilesThatHoldNoObjectAreReplacedAndUnreadableOnesLeftAlone)
 {
     PresetFiles::dataFolder().createDirectory();
@@ -87,9 +102,17 @@ TEST (Preferences, FilesThatHoldNoObjectAreReplacedAndUnreadableOnesLeftAlone)
     }
 
     const auto size = preferencesFile().getSize();
-    const auto preferences = loadedPreferences();
+
+    {
+        const auto preferences = loadedPreferences();
+        EXPECT_EQ (preferencesFile().getSize(), size);
+        EXPECT_EQ (preferences->getInt (scale), 100);
+
+        // Nor is a browser layout merged into it.
+        preferences->saveBrowserStateAsDefault (PresetBrowserState::makeBrowserSetting());
+    }
+
     EXPECT_EQ (preferencesFile().getSize(), size);
-    EXPECT_EQ (preferences->getInt (scale), 100);
 }
 
 TEST (Preferences, MembersOfTheWrongTypeReadAsTheDefault)

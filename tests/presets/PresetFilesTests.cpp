@@ -35,9 +35,15 @@ TEST (PresetFiles, EveryNameGivesALegalFileDirectlyInsideTheFolder)
         EXPECT_EQ (file.getFileName(), fileName) << name;
     }
 
-    const auto longName = PresetFiles::childForName (folder, juce::String::repeatedString ("ab", 500), "preset");
-    EXPECT_EQ (longName.getParentDirectory(), folder);
-    EXPECT_LE (longName.getFileName().length(), 107);
+    // Long names, also of characters that take several bytes each, still give a file that can be written.
+    for (const auto* piece : { "ab", "\xc3\xa9", "\xf0\x9d\x84\x9e" })
+    {
+        const auto longName = juce::String::repeatedString (juce::String::fromUTF8 (piece), 500);
+        const auto file = PresetFiles::firstFreeNumbered (PresetFiles::childForName (folder, longName, "preset"));
+        EXPECT_EQ (file.getParentDirectory(), folder);
+        EXPECT_LE (file.getFileName().length(), 107);
+        EXPECT_TRUE (PresetListFiles::writePreset (file, makePreset (longName.toStdString()))) << piece;
+    }
 }
 
 TEST (PresetFiles, NumberingSkipsTakenNamesAndAlwaysEnds)
@@ -155,6 +161,24 @@ TEST (PresetFiles, TwoProcessesAddingFavouritesKeepEachOthers)
     EXPECT_EQ (ids.size(), unique.size());
 }
 #endif
+
+TEST (PresetFiles, AFavouritesOrPinsFileThatCannotBeReadIsNotMergedInto)
+{
+    PresetFiles::dataFolder().createDirectory();
+
+    for (const auto* name : { "favorites.txt", "pinned-tags.json" })
+    {
+        // Too large to read: what it holds cannot be merged, so it stays as it is.
+        const auto file = PresetFiles::dataFolder().getChildFile (name);
+        ASSERT_TRUE (file.replaceWithText ("keep," + juce::String::repeatedString (" ", 17 * 1024 * 1024)));
+        const auto size = file.getSize();
+
+        EXPECT_FALSE (PresetListFiles::mergeFavorite (file, "new", true)
+                      || PresetListFiles::mergePinnedTag (file, "new", true))
+            << name;
+        EXPECT_EQ (file.getSize(), size) << name;
+    }
+}
 
 TEST (PresetFiles, FavouritesAndPinnedTagsFilesReadAsWritten)
 {

@@ -147,6 +147,18 @@ TEST (PresetList, RenamingWritesTheNewFileAndTrashesTheOld)
 
     EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Warm Pad.preset" }));
     EXPECT_TRUE (trashFolder().getChildFile ("Pad.preset").existsAsFile());
+
+    // A name that makes the same file name keeps that file.
+    auto sameFile = std::make_unique<KorPreset> (*list->getPresetById (pad.id));
+    sameFile->name = "Warm Pad.";
+    list->renamePreset (std::move (sameFile));
+    waitForJobs (*list);
+
+    EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Warm Pad.preset" }));
+    EXPECT_EQ (
+        KorPreset::fromFileText (presetsFolder().getChildFile ("Warm Pad.preset").loadFileAsString().toStdString())
+            ->name,
+        "Warm Pad.");
 }
 
 TEST (PresetList, FavouritesAndPinsAreMergedIntoTheirFiles)
