@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/params/KorParam.h"
+#include "ui/visuals/FilterVisualPainter.h"
+
+/** The picture class of a filter type number; types without one get an empty picture. */
+std::unique_ptr<FilterVisualBase> createFilterVisual (int type);
+
+/**
+    The picture inside the cutoff knob: follows the slot's "Selected Filter" parameter and gives each
+    type its own visual and painter. It lets every mouse gesture through to the knob beneath.
+*/
+class SondrelVisuals : public juce::Component, private juce::Timer
+{
+public:
+    /** Colours of the product palette for the glow (colour 1) and for self-oscillation (colour 2). */
+    static constexpr juce::uint32 defaultColour1 = 0xff6ee4f3, defaultColour2 = 0xffff4c4c;
+
+    SondrelVisuals (KorParam* selectedFilter, const FilterVisualParams& params);
+    ~SondrelVisuals() override;
+
+    /** The poll: rebuilds the visual when the rounded type changed, or when forced. Never asks for a
+        repaint of its own; the painter repaints itself. */
+    bool update (bool force);
+
+    /** The glow and self-oscillation colours, taken by the next frame. */
+    void setColours (juce::Colour colour1, juce::Colour colour2);
+
+    void resized() override;
+    void visibilityChanged() override;
+
+    int currentType() const noexcept { return type; }
+    FilterVisualPainter* painter() const noexcept { return visualPainter.get(); }
+
+    /** floor (plain + 0.5), held so that no value can reach past the type numbers. */
+    static int typeOf (double plainValue) noexcept;
+
+private:
+    void timerCallback() override { update (false); }
+    void rebuildVisual (int newType);
+
+    KorParam* selectedFilter = nullptr;
+    FilterVisualParams params;
+    int type = 0;
+    std::unique_ptr<FilterVisualPainter> visualPainter;
+};
