@@ -179,3 +179,35 @@ TEST (FilterVisuals, EveryPictureSurvivesTheCornersOfItsControls)
         }
     }
 }
+
+TEST (FilterVisuals, SteppedControlsChangeThePictureOnlyAtTheirSteps)
+{
+    struct Case
+    {
+        int type;
+        size_t input;
+        float low, belowStep, atStep;
+        const char* what;
+    };
+
+    const Case cases[] = {
+        { 4, 2, 0.3f, 0.49f, 0.5f, "brick-wall type" }, { 3, 3, 0.0f, 0.09f, 0.1f, "Butterworth poles" },
+        { 8, 3, 0.0f, 0.124f, 0.125f, "ripple count" }, { 26, 2, 0.0f, 0.026f, 0.027f, "robot arms" },
+        { 34, 5, 0.0f, 0.09f, 0.1f, "coil shape" },     { 36, 2, 0.0f, 0.05f, 0.06f, "amplifier model" },
+        { 41, 5, 0.0f, 0.24f, 0.25f, "dotted note" },   { 32, 5, 0.2f, 0.29f, 0.31f, "quantisation mode" },
+    };
+
+    for (const auto& [type, input, low, belowStep, atStep, what] : cases)
+    {
+        const auto at = [&] (float value)
+        {
+            VisualInputs inputs { 0.4f, 0.7f, 0.5f, 0.5f, 0.6f, 0.5f };
+            inputs[input] = value;
+            return renderType (type, inputs, 2.0f);
+        };
+
+        const auto below = at (belowStep);
+        EXPECT_EQ (differenceBetween (at (low), below), 0.0) << what;
+        EXPECT_GT (differenceBetween (below, at (atStep)), clearlyDifferent) << what;
+    }
+}

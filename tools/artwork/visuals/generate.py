@@ -109,15 +109,15 @@ def stem():
 def flags(count):
     shapes = []
     for k in range(count):
-        top = 16.0 + 9.0 * k
-        outline = [(STEM_X + 1.4, top), (STEM_X + 1.4, top + 7.0)]
+        top = 16.0 + 8.5 * k
+        outline = [(STEM_X + 1.4, top), (STEM_X + 1.4, top + 4.5)]
         # The flag's lower edge bows out to the right and curls back towards the stem.
         for j in range(1, 9):
             t = j / 8
-            outline.append((STEM_X + 1.4 + 17 * math.sin(t * math.pi * 0.75), top + 7.0 + 20 * t))
+            outline.append((STEM_X + 1.4 + 15 * math.sin(t * math.pi * 0.75), top + 4.5 + 17 * t))
         for j in range(8, 0, -1):
             t = j / 8
-            outline.append((STEM_X + 1.4 + 13 * math.sin(t * math.pi * 0.75), top + 20 * t - 1.5))
+            outline.append((STEM_X + 1.4 + 12.5 * math.sin(t * math.pi * 0.75), top + 17 * t - 1.0))
         shapes.append(polygon(outline))
     return shapes
 
@@ -163,12 +163,13 @@ INK = 5.0
 
 
 def resistor(x0, y, x1):
-    """A horizontal zigzag resistor between x0 and x1 with lead wires."""
-    body = (x1 - x0) * 0.6
+    """A horizontal zigzag resistor between x0 and x1 with lead wires; short ones zig fewer times."""
+    body = (x1 - x0) * 0.7
     start = x0 + (x1 - x0 - body) / 2
+    zigs = 6 if body > 40 else 4
     points = [(x0, y), (start, y)]
-    for k in range(6):
-        points.append((start + body * (k + 0.5) / 6, y + (9 if k % 2 == 0 else -9)))
+    for k in range(zigs):
+        points.append((start + body * (k + 0.5) / zigs, y + (9 if k % 2 == 0 else -9)))
     points += [(start + body, y), (x1, y)]
     return stroke(points, INK)
 
@@ -233,7 +234,7 @@ def circuit(stages):
     # Input terminal.
     shapes += stroke(arc_points(14, rail, 8, 0, 360, 16), INK - 1)
     x = 22.0
-    span = (300.0 - x) / stages
+    span = (236.0 - x) / stages
     for k in range(stages):
         x1 = x + span
         shapes += resistor(x, rail, x1 - 10)
@@ -245,18 +246,20 @@ def circuit(stages):
             shapes += diode_down(x1, rail, bottom - 60) + capacitor_down(x1, bottom - 60, bottom)
         shapes += dot(x1, bottom)
         x = x1
-    # Output amplifier and transistor stage on the right, biased from the supply rail.
-    shapes += stroke([(x, rail), (300, rail)], INK)
+    # The chain drives an amplifier (out to the right, back over the top) and a transistor stage
+    # biased from the supply rail.
+    shapes += stroke([(x, rail), (262, rail)], INK) + dot(262, rail)
+    shapes += stroke([(262, rail), (262, 109), (274, 109)], INK)
     shapes += amplifier(300, 96, 26)
-    shapes += stroke([(x, rail), (x, 96), (274, 96)], INK) if x < 274 else stroke([(x, rail), (274, rail)], INK)
     shapes += stroke([(326, 96), (348, 96)], INK)
     shapes += transistor(306, 228)
     shapes += stroke([(272, 228), (262, 228), (262, rail)], INK)
-    shapes += stroke([(316, 188), (316, top)], INK)
+    shapes += stroke([(274, 83), (262, 83), (262, 60), (348, 60)], INK - 1)
+    shapes += stroke([(316, 188), (316, 164), (338, 164), (338, top)], INK)
     shapes += stroke([(316, 268), (316, bottom)], INK)
     shapes += vresistor(40, top, rail - 40) + stroke([(40, rail - 40), (40, rail - 30)], INK)
-    shapes += dot(40, top) + dot(316, top) + dot(316, bottom)
-    shapes += ground(176, bottom + 10) + stroke([(176, bottom), (176, bottom + 10)], INK)
+    shapes += dot(40, top) + dot(338, top) + dot(316, bottom)
+    shapes += ground(290, bottom + 10) + stroke([(290, bottom), (290, bottom + 10)], INK)
     # A feedback loop over the top, edge to edge, so the sheet reads as one circuit.
     shapes += stroke([(348, 96), (348, 20), (4, 20), (4, rail), (6, rail)], INK - 1)
     shapes += [rect(2, 2, 1, 1)]  # keeps the sheet's bounds at its corner
@@ -279,6 +282,11 @@ def cabinet(w, h, handle=True, head=None, feet=False):
         hw, hh = head
         hx = (w - hw) / 2
         shapes += [rounded_rect(hx, 0, hw, hh, 2.5), rounded_rect(hx + 1.6, 1.6, hw - 3.2, hh - 3.2, 1.5, hole=True)]
+        # The head's control panel: a row of knobs as rings.
+        knobs = max(3, int(hw / 8))
+        for k in range(knobs):
+            kx = hx + 5 + (hw - 10) * (k + 0.5) / knobs
+            shapes += [circle(kx, hh * 0.55, 1.9, 12), circle(kx, hh * 0.55, 1.1, 10, hole=True)]
         y = hh + 0.8
     shapes += [rounded_rect(0, y, w, h - y, 3), rounded_rect(1.8, y + 1.8, w - 3.6, h - y - 3.6, 2, hole=True)]
     if handle:
@@ -424,13 +432,17 @@ def amplifiers():
         cabinet(37, 52, head=(34, 9)),
     ]
     fronts = [front_0(), front_1(), front_2(), front_3(), front_4(), front_5(), front_6(), front_7(), front_8(), front_9()]
-    # Fronts are drawn relative to their offset inside the cabinet; controls drawn above the grille
-    # use negative y, so shift everything into the cabinet's frame less the offset.
+    # A front is drawn on its own and then fitted into the box that its cabinet leaves free below and
+    # right of the model's front offset, so that grille and controls stay inside the box's walls.
+    sizes = [(65, 58), (63, 62), (64, 63), (65, 52), (65, 54), (65, 54), (64, 58), (65, 44), (37, 57), (37, 52)]
     shifted = []
-    for b, front in enumerate(fronts):
+    for (w, h), (dx, dy), front in zip(sizes, FRONT_OFFSETS, fronts):
+        xs = [px for shape in front for px, _ in shape]
         ys = [py for shape in front for _, py in shape]
-        lift = -min(ys)
-        shifted.append([[(px, py + lift) for px, py in shape] for shape in front])
+        free_w, free_h = w - 2 * dx, h - dy - 3.0
+        sx = free_w / (max(xs) - min(xs))
+        sy = free_h / (max(ys) - min(ys))
+        shifted.append([[((px - min(xs)) * sx, (py - min(ys)) * sy) for px, py in shape] for shape in front])
     return cabinets, shifted
 
 
