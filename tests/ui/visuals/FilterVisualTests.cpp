@@ -177,6 +177,10 @@ TEST (FilterVisuals, EveryPictureSurvivesTheCornersOfItsControls)
                 }
             }
         }
+
+        // A painter that has no size yet, or barely any, still renders.
+        for (const auto size : { 0.0f, 3.0f, 9.0f })
+            ASSERT_TRUE (FilterVisualPainter::render (*visual, snapshotOf (lively, size, 2.0f)).isValid()) << type;
     }
 }
 
