@@ -45,12 +45,6 @@ std::unique_ptr<FilterVisualBase> createFilterVisual (int type)
 SondrelVisuals::SondrelVisuals (KorParam* selectedFilterToUse, const FilterVisualParams& paramsToUse)
     : selectedFilter (selectedFilterToUse), params (paramsToUse)
 {
-    if (params.colour1 == 0 && params.colour2 == 0)
-    {
-        params.colour1 = defaultColour1;
-        params.colour2 = defaultColour2;
-    }
-
     setInterceptsMouseClicks (false, false);
     update (true);
 }
@@ -90,25 +84,12 @@ void SondrelVisuals::rebuildVisual (int newType)
     visualPainter->setBounds (getLocalBounds());
 }
 
-void SondrelVisuals::setColours (juce::Colour colour1, juce::Colour colour2)
-{
-    params.colour1 = colour1.getARGB();
-    params.colour2 = colour2.getARGB();
-
-    if (visualPainter != nullptr)
-        visualPainter->update();
-}
-
 void SondrelVisuals::resized()
 {
+    colourSlots.refreshAll();
+    params.colour1 = colourSlots[glowSlot].getARGB();
+    params.colour2 = colourSlots[selfOscillationSlot].getARGB();
+
     if (visualPainter != nullptr)
         visualPainter->setBounds (getLocalBounds());
-}
-
-void SondrelVisuals::visibilityChanged()
-{
-    if (isShowing())
-        startTimerHz (60);
-    else
-        stopTimer();
 }

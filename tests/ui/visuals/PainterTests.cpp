@@ -1,6 +1,7 @@
 #include "core/params/Params.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/ui/visuals/VisualTestSupport.h"
+#include "ui/kit/KorLnF.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ struct SlotVisual
             record.values[i] = &liveValues.value ((Destination) ((int) Destination::cutoff + (int) i), 0);
 
         visuals = std::make_unique<SondrelVisuals> (&selectedFilter, record);
+        visuals->setLookAndFeel (&lookAndFeel);
         visuals->setSize (88, 88);
     }
 
@@ -27,10 +29,17 @@ struct SlotVisual
         return visuals->createComponentSnapshot (visuals->getLocalBounds(), true, scale);
     }
 
+    MyLnF lookAndFeel;
     KorParam selectedFilter { "F1 Selected Filter", {}, KorParamRange (0.0, 63.0), 0.0 };
     FilterSlotLive liveValues;
     FilterVisualParams record;
     std::unique_ptr<SondrelVisuals> visuals;
+
+    ~SlotVisual()
+    {
+        if (visuals != nullptr)
+            visuals->setLookAndFeel (nullptr);
+    }
 };
 
 /** Whether a component, or any of its children, takes mouse clicks from the knob beneath. */
@@ -62,6 +71,11 @@ TEST (SondrelVisuals, RebuildsThePainterOnlyWhenTheTypeChanges)
 
     EXPECT_FALSE (slot.visuals->update (false));
     EXPECT_EQ (slot.visuals->painter(), first);
+
+    // The glow and self-oscillation colours come from the palette's slots 0 and 60.
+    const auto snapshot = first->makeSnapshot();
+    EXPECT_EQ (snapshot.colour1, SondrelVisuals::defaultColour1);
+    EXPECT_EQ (snapshot.colour2, SondrelVisuals::defaultColour2);
 
     slot.selectType (24.0);
     EXPECT_FALSE (slot.visuals->update (false));
