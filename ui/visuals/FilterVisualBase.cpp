@@ -53,14 +53,6 @@ int heldInt (float value, int lo, int hi) noexcept
 }
 } // namespace VisualMaths
 
-FilterVisualBase::FilterVisualBase()
-{
-    curvePath.setUsingNonZeroWinding (true);
-    strokePath.setUsingNonZeroWinding (true);
-    extraPath.setUsingNonZeroWinding (true);
-    backgroundPath.setUsingNonZeroWinding (true);
-}
-
 void FilterVisualBase::setParams (const FilterVisualSnapshot& snapshot)
 {
     colour1 = juce::Colour (snapshot.colour1);

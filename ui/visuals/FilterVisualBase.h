@@ -23,7 +23,6 @@ struct FilterVisualSnapshot
 class FilterVisualBase
 {
 public:
-    FilterVisualBase();
     virtual ~FilterVisualBase() = default;
 
     /** Draws the picture into g, whose origin is the component's top-left corner. By default it fills
@@ -51,7 +50,7 @@ protected:
     float c = 0, rp = 0, A = 0, B = 0, C = 0, D = 0, G = 0, r = 0; ///< rp is r' = 5r/6
     float W = 0, H = 0, cx = 0, cy = 0;
 
-    juce::Path curvePath, strokePath, extraPath, backgroundPath;
+    juce::Path curvePath, strokePath, backgroundPath;
     juce::PathStrokeType baseStroke { 1.5f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded };
     juce::Colour colour1, colour2;
     juce::ColourGradient backgroundGradient;
