@@ -317,8 +317,8 @@ def knob_row(x, y, w, count, radius=1.5):
 def front_0():  # combo: diamond grille, lettered panel
     w, h = 55, 32
     shapes = grille_frame(0, 0, w, h)
-    shapes += holes_grid(2, 2, w - 4, h - 4, 9, 5,
-                         lambda x, y, cw, ch: polygon([(x, y - ch * 0.42), (x + cw * 0.42, y), (x, y + ch * 0.42), (x - cw * 0.42, y)], True))
+    shapes += holes_grid(2, 2, w - 4, h - 4, 6, 3,
+                         lambda x, y, cw, ch: polygon([(x, y - ch * 0.47), (x + cw * 0.47, y), (x, y + ch * 0.47), (x - cw * 0.47, y)], True))
     shapes += [rounded_rect(-1, -14, w + 2, 10, 1.5)]
     shapes += [rect(4 + k * 4.5, -11.5, 3.2, 5, hole=True) for k in range(4)]  # panel letters, abstract blocks
     shapes += knob_row(26, -9, 26, 5)
@@ -328,7 +328,7 @@ def front_0():  # combo: diamond grille, lettered panel
 def front_1():  # head on cabinet: slatted grille
     w, h = 54, 24
     shapes = grille_frame(0, 0, w, h)
-    shapes += [rect(2, 2 + k * 3.4, w - 4, 1.8, hole=True) for k in range(6)]
+    shapes += [rect(2, 2.5 + k * 5.2, w - 4, 2.8, hole=True) for k in range(4)]
     shapes += [rounded_rect(4, -22, w - 8, 12, 1.5)] + knob_row(8, -16, w - 16, 6, 1.6)
     return shapes
 
@@ -336,7 +336,7 @@ def front_1():  # head on cabinet: slatted grille
 def front_2():  # head on cabinet: dotted grille
     w, h = 50, 24
     shapes = grille_frame(0, 0, w, h)
-    shapes += holes_grid(2, 2, w - 4, h - 4, 12, 6, lambda x, y, cw, ch: circle(x, y, min(cw, ch) * 0.3, 8, True))
+    shapes += holes_grid(2, 2, w - 4, h - 4, 9, 3, lambda x, y, cw, ch: circle(x, y, min(cw, ch) * 0.4, 12, True))
     shapes += [rounded_rect(3, -24, w - 6, 13, 1.5)] + knob_row(6, -17.5, w - 12, 5, 1.8)
     return shapes
 
@@ -345,7 +345,7 @@ def front_3():  # combo: control strip above a square-mesh grille
     w, h = 55, 30
     shapes = [rect(0, 0, w, 7)] + knob_row(4, 3.5, w - 8, 7, 1.4)
     shapes += grille_frame(0, 9, w, h)
-    shapes += holes_grid(2, 11, w - 4, h - 4, 10, 6, lambda x, y, cw, ch: rect(x - cw * 0.33, y - ch * 0.33, cw * 0.66, ch * 0.66, True))
+    shapes += holes_grid(2, 11, w - 4, h - 4, 6, 3, lambda x, y, cw, ch: rect(x - cw * 0.36, y - ch * 0.36, cw * 0.72, ch * 0.72, True))
     return shapes
 
 
@@ -377,10 +377,10 @@ def front_5():  # combo: brick-pattern grille
 def front_6():  # head on cabinet: perforated front, feet on the cabinet
     w, h = 60, 26
     shapes = grille_frame(0, 0, w, h)
-    for j in range(5):
-        for i in range(14 if j % 2 == 0 else 13):
-            x = 3 + i * 4.1 + (0 if j % 2 == 0 else 2.05)
-            shapes.append(circle(x, 3.5 + j * 4.6, 1.1, 8, True))
+    for j in range(3):
+        for i in range(7 if j % 2 == 0 else 6):
+            x = 5 + i * 8.3 + (0 if j % 2 == 0 else 4.15)
+            shapes.append(circle(x, 5 + j * 8, 3.2, 14, True))
     shapes += [rounded_rect(6, -20, w - 12, 10, 1.5)] + knob_row(10, -15, w - 20, 8, 1.3)
     return shapes
 
