@@ -201,14 +201,15 @@ TEST (FilterVisuals, SteppedControlsChangeThePictureOnlyAtTheirSteps)
         { 41, 5, 0.0f, 0.24f, 0.25f, "dotted note" },   { 32, 5, 0.2f, 0.29f, 0.31f, "quantisation mode" },
     };
 
-    for (const auto& [type, input, low, belowStep, atStep, what] : cases)
+    for (const auto& step : cases)
     {
-        const auto at = [&] (float value)
+        const auto at = [&step] (float value)
         {
             VisualInputs inputs { 0.4f, 0.7f, 0.5f, 0.5f, 0.6f, 0.5f };
-            inputs[input] = value;
-            return renderType (type, inputs, 2.0f);
+            inputs[step.input] = value;
+            return renderType (step.type, inputs, 2.0f);
         };
+        const auto& [type, input, low, belowStep, atStep, what] = step;
 
         const auto below = at (belowStep);
         EXPECT_EQ (differenceBetween (at (low), below), 0.0) << what;
