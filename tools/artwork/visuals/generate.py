@@ -463,10 +463,11 @@ def microphone():
 
 # ---------------------------------------------------------------------------------------------
 
-def cpp_string(name, svg):
+def cpp_pieces(name, svg):
+    """One path as an array of short literals, since some compilers cap the length of a literal."""
     chunks = [svg[i:i + 100] for i in range(0, len(svg), 100)]
-    body = "\n".join('        "%s"' % chunk for chunk in chunks)
-    return "    // %s\n%s" % (name, body)
+    body = "\n".join('    "%s",' % chunk for chunk in chunks)
+    return "const char* const %s[] = {\n%s\n    nullptr,\n};" % (name, body)
 
 
 def main(target):
@@ -480,9 +481,10 @@ def main(target):
              '#include "ui/visuals/artwork/VisualArtwork.h"', "", "namespace VisualArtwork", "{", "namespace", "{"]
 
     def table(name, entries):
-        lines.append("const char* const %s[] = {" % name)
-        lines.append(",\n".join(cpp_string(label, svg) for label, svg in entries))
-        lines.append("};")
+        for k, (label, svg) in enumerate(entries):
+            lines.append("// " + label)
+            lines.append(cpp_pieces("%s%d" % (name, k), svg))
+        lines.append("const char* const* const %s[] = { %s };" % (name, ", ".join("%s%d" % (name, k) for k in range(len(entries)))))
         lines.append("")
 
     table("notationData", list(zip(glyph_names, [to_svg(g) for g in glyphs])))
@@ -491,11 +493,11 @@ def main(target):
     table("frontData", [("front %d" % k, to_svg(f)) for k, f in enumerate(fronts)])
     table("microphoneData", [("microphone", to_svg(microphone()))])
     lines += ["} // namespace", "",
-              "const char* notation (int index) { return notationData[index]; }",
-              "const char* circuit (int index) { return circuitData[index]; }",
-              "const char* cabinet (int model) { return cabinetData[model]; }",
-              "const char* front (int model) { return frontData[model]; }",
-              "const char* microphone() { return microphoneData[0]; }",
+              "const char* const* notation (int index) { return notationData[index]; }",
+              "const char* const* circuit (int index) { return circuitData[index]; }",
+              "const char* const* cabinet (int model) { return cabinetData[model]; }",
+              "const char* const* front (int model) { return frontData[model]; }",
+              "const char* const* microphone() { return microphoneData[0]; }",
               "} // namespace VisualArtwork", ""]
     with open(target, "w") as out:
         out.write("\n".join(lines))

@@ -9,15 +9,15 @@
 */
 namespace VisualArtwork
 {
-/** Path data of the eleven notation glyphs: 0 double whole note … 8 hundred-twenty-eighth note,
-    9 fermata, 10 the digit 3. One canvas of 56 by 112 units. */
-const char* notation (int index);
-/** Path data of the six circuit sheets, 352 by 352 units, one per pole setting. */
-const char* circuit (int index);
-/** Path data of the ten amplifier cabinets (hollow outlines) and their fronts. */
-const char* cabinet (int model);
-const char* front (int model);
-const char* microphone();
+/** Path data, each as pieces ending in a null: the eleven notation glyphs (0 double whole note …
+    8 hundred-twenty-eighth note, 9 fermata, 10 the digit 3), on one canvas of 56 by 112 units. */
+const char* const* notation (int index);
+/** The six circuit sheets, 352 by 352 units, one per pole setting. */
+const char* const* circuit (int index);
+/** The ten amplifier cabinets (hollow outlines), their fronts and the microphone. */
+const char* const* cabinet (int model);
+const char* const* front (int model);
+const char* const* microphone();
 
 constexpr int notationGlyphs = 11;
 constexpr int circuitSheets = 6;

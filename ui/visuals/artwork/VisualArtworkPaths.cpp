@@ -6,13 +6,23 @@ namespace VisualArtwork
 {
 namespace
 {
+juce::Path parse (const char* const* pieces)
+{
+    juce::String data;
+
+    for (; *pieces != nullptr; ++pieces)
+        data += *pieces;
+
+    return juce::Drawable::parseSVGPath (data);
+}
+
 template <size_t count>
-std::array<juce::Path, count> parseAll (const char* (*source) (int) )
+std::array<juce::Path, count> parseAll (const char* const* (*source) (int) )
 {
     std::array<juce::Path, count> paths;
 
     for (size_t i = 0; i < count; ++i)
-        paths[i] = juce::Drawable::parseSVGPath (source ((int) i));
+        paths[i] = parse (source ((int) i));
 
     return paths;
 }
@@ -43,7 +53,7 @@ const juce::Path& frontPath (int model)
 
 const juce::Path& microphonePath()
 {
-    static const auto path = juce::Drawable::parseSVGPath (microphone());
+    static const auto path = parse (microphone());
     return path;
 }
 
@@ -58,7 +68,7 @@ juce::Image circuitImage (int index)
             juce::Image image (juce::Image::ARGB, 352, 352, true);
             juce::Graphics g (image);
             g.setColour (juce::Colour (0xff0b0f16));
-            g.fillPath (juce::Drawable::parseSVGPath (circuit ((int) i)));
+            g.fillPath (parse (circuit ((int) i)));
             rendered[i] = image;
         }
 
