@@ -83,6 +83,16 @@ TEST (SondrelVisuals, RebuildsThePainterOnlyWhenTheTypeChanges)
     EXPECT_NE (slot.visuals->painter(), first);
     EXPECT_EQ (slot.visuals->getNumChildComponents(), 1);
     EXPECT_EQ (slot.visuals->painter()->getBounds(), slot.visuals->getLocalBounds());
+
+    // Within one rounded type the painter stays; past half way it is the next type's.
+    auto* comb = slot.visuals->painter();
+    slot.selectType (24.4);
+    slot.visuals->update (false);
+    EXPECT_EQ (slot.visuals->painter(), comb);
+    slot.selectType (24.6);
+    slot.visuals->update (false);
+    EXPECT_EQ (slot.visuals->currentType(), 25);
+    EXPECT_NE (slot.visuals->painter(), comb);
 }
 
 TEST (SondrelVisuals, FirstPaintStartsRenderingAtTheScreensScale)
