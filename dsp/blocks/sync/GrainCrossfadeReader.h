@@ -8,6 +8,14 @@
 class GrainCrossfadeReader
 {
 public:
+    /** Zero grain phases, both grains at `delay` (samples), nothing latched: a restart after a reset. */
+    void restart (double delay) noexcept
+    {
+        phaseA = phaseB = 0.0;
+        delayA = delayB = delay;
+        latched = false;
+    }
+
     /** Writes `input`, advances the grain clock by `increment` (plus any glide of `clock`) and returns the two
         windowed grains. A grain takes `delay` (samples) each time its phase wraps. */
     double read (double input, double delay, double increment) noexcept;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "dsp/blocks/FilterBaseClass.h"
+#include "dsp/blocks/Shapers.h"
+#include "dsp/blocks/sync/GrainCrossfadeReader.h"
 #include "dsp/filters/delays/DelayTiming.h"
-#include "dsp/filters/delays/GrainReader.h"
 
 /** "Ruvivara": a tempo delay whose time moves between divisions through grain crossfades, so that it stays on the
     beat while TIME is modulated. A nine-state fader fades the feedback out around a division of "0" and crosses
@@ -57,7 +58,7 @@ private:
     const EngineTiming* engineTiming = &idleEngineTiming();
     const GranularTempoDelay* other = this;
 
-    GrainReader reader;
+    GrainCrossfadeReader reader;
     double increment = 0.0;
     double targetDelay = 0.0;
     bool nearZero = false;
