@@ -12,5 +12,6 @@ void prepareDelayCorrectionTable();
 /** The entry [row][column] of that table (row: a = row / 100; column: warped frequency). */
 double delayCorrectionEntry (int row, int column) noexcept;
 
-/** -2 pi / ln 2: 2^(onePoleExponent * f * 2 / fs) is the coefficient of a one-pole whose corner is f Hz. */
+/** -2 pi / ln 2, so that 2^(onePoleExponent * x) = e^(-2 pi x): with x = 2 f / fs, the coefficient of a one-pole whose
+    corner is 2 f Hz. */
 inline constexpr double onePoleExponent = -9.064720283654388;
