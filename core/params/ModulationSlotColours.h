@@ -24,6 +24,7 @@ struct ModulationSlotColours
     juce::Colour background; ///< the look-and-feel's panel background
     juce::Colour popupOutline, popupInnerOutline, sliderFrame, popupTick;
     std::array<Slot, numSlots> slots;
+    bool filled = false; ///< set by the first fill; the record is filled once in its life
     Pair popupInnerColours;
     std::array<juce::Colour, 3> popupBodyColours;
     float zeroLineAlpha = 0.2f;     ///< 0.25 once the main window has filled the colours

@@ -32,6 +32,12 @@ ControlGesture& BasicKnob::chooseGesture()
 
 void BasicKnob::mouseDown (const juce::MouseEvent& event)
 {
+    if (event.mods.isRightButtonDown())
+        return;
+
+    // A second press before the release (a second touch) may choose the other gesture: the one that the
+    // first press opened is closed first, so that the parameter never has two gestures open.
+    endGestures();
     chooseGesture().begin (event, param, getLocalBounds());
 }
 

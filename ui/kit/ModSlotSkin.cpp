@@ -43,7 +43,7 @@ juce::Colour ModSlotSkin::named (const std::string& name) const
 
 void fillModulationSlotColours (ModulationSlotColours& colours, KorLnF& lookAndFeel)
 {
-    if (! colours.background.isTransparent())
+    if (colours.filled)
         return;
 
     const auto colour = [&lookAndFeel] (int id) { return lookAndFeel.findColour (id); };
@@ -73,4 +73,6 @@ void fillModulationSlotColours (ModulationSlotColours& colours, KorLnF& lookAndF
         entry.trackColours = { colour (ids.backgroundTop), colour (ids.backgroundBottom) };
         entry.meterColours = { colour (ids.translucentA), colour (ids.translucentB) };
     }
+
+    colours.filled = true;
 }

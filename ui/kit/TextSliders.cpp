@@ -242,7 +242,8 @@ bool FineTextSlider::update (bool force)
 
 float FineTextSlider::offsetValue (float value, float delta)
 {
-    const auto onGrid = (float) (int) ((delta / scale + value) * scale + 0.5f) / scale;
+    // Truncated as a float: a typed number far beyond the range must not overflow an integer.
+    const auto onGrid = std::trunc ((delta / scale + value) * scale + 0.5f) / scale;
     return clampToRange (param, onGrid);
 }
 

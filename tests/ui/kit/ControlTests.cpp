@@ -396,6 +396,29 @@ TEST_F (ControlTest, KnobModeChoosesBetweenTurningAndVerticalDrag)
     }
 }
 
+TEST_F (ControlTest, AKnobPressedTwiceKeepsOneGestureOpenWhicheverWayEachPressTurns)
+{
+    // Two touches: the first on the body turns by angle, the second on the value text drags vertically.
+    std::atomic<bool> round { true };
+    BasicKnob knob (*kit.continuous, &round);
+    knob.setSize (100, 100);
+    Mouse mouse (knob);
+
+    kit.gestures.clear();
+    mouse.move ({ 50, 10 });
+    mouse.press ({ 50, 10 });
+    mouse.dragTo ({ 90, 50 });
+    mouse.move ({ 50, 50 });
+    mouse.press ({ 50, 50 });
+    mouse.dragTo ({ 50, 40 });
+    mouse.release();
+
+    const auto counts = kit.gestures.of (*kit.continuous);
+    EXPECT_EQ (counts.unbalanced, 0);
+    EXPECT_EQ (counts.begins, counts.ends);
+    EXPECT_EQ (counts.outsideGesture, 0);
+}
+
 TEST_F (ControlTest, SimpleKnobTurnsByAngleEvenFromItsTextAndTakesClicksOnlyAboveItsTextBottom)
 {
     std::atomic<bool> round { true };

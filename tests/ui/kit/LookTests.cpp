@@ -243,7 +243,9 @@ TEST_F (LookTest, ModulationSkinAndColourRecord)
     EXPECT_EQ (skin.named ("on"), juce::Colour (0xff61edfc));
 
     ModulationSlotColours colours;
+    EXPECT_FALSE (colours.filled);
     fillModulationSlotColours (colours, lookAndFeel);
+    EXPECT_TRUE (colours.filled);
 
     EXPECT_EQ (colours.background, juce::Colour (0xff151522));
     EXPECT_EQ (colours.popupOutline, juce::Colour (0xff070709));

@@ -109,6 +109,30 @@ TEST_F (TextSliderTest, CoarseSliderTypedNumberSetsTheShownNumber)
     }
 }
 
+TEST_F (TextSliderTest, FineSliderTypedNumberIsHeldWithinTheRange)
+{
+    // Cents far beyond the range land on its ends; the grid arithmetic must not overflow an integer.
+    for (const auto& [typed, expected] : { std::pair { "25", 0.5 + 0.25 / 120.0 },
+                                           { "99999999999", 1.0 },
+                                           { "-99999999999", 0.0 },
+                                           { "2000000000", 1.0 } })
+    {
+        setPlain (*kit.coarse, 0.5);
+        FineTextSlider slider (*kit.coarse, 12000.0f);
+        slider.noteNamesAllowed = false;
+        slider.setSize (40, 40);
+        Mouse mouse (slider);
+
+        slider.mouseDoubleClick (mouse.make ({ 20, 10 }, {}, 2, false));
+        auto* editor = editorOf (slider);
+        ASSERT_NE (editor, nullptr);
+        editor->setText (typed, false);
+        slider.textEditorReturnKeyPressed (*editor);
+
+        EXPECT_NEAR (kit.coarse->plain(), expected, 1.0e-6) << typed;
+    }
+}
+
 TEST_F (TextSliderTest, FineSliderShowsTheCentsBeyondTheNearestSemitone)
 {
     FineTextSlider slider (*kit.coarse, 12000.0f);
