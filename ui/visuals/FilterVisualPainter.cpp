@@ -8,8 +8,9 @@ FilterVisualPainter::FilterVisualPainter (std::unique_ptr<FilterVisualBase> visu
 {
     std::vector<WatchedValue<double>> watched;
 
+    // A value that points nowhere reads as 0, as in the snapshot.
     for (const auto* value : params->values)
-        watched.emplace_back (value);
+        watched.emplace_back ([value] { return value != nullptr ? value->load (std::memory_order_relaxed) : 0.0; });
 
     changeWatcher = std::make_unique<MultiParamUpdater<double>> (std::move (watched), [this] { update(); });
     imageHolder = std::make_unique<ThreadSafeUpdatableValue<juce::Image>>();
