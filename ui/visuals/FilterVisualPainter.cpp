@@ -8,8 +8,15 @@ FilterVisualPainter::FilterVisualPainter (std::unique_ptr<FilterVisualBase> visu
 {
     std::vector<WatchedValue<double>> watched;
 
+    // A value that points nowhere reads as 0, as in the snapshot. So does one that is not a number,
+    // which would otherwise differ from itself at every tick and render the same frame again and again.
     for (const auto* value : params->values)
-        watched.emplace_back (value);
+        watched.emplace_back (
+            [value]
+            {
+                const auto v = value != nullptr ? value->load (std::memory_order_relaxed) : 0.0;
+                return std::isnan (v) ? 0.0 : v;
+            });
 
     changeWatcher = std::make_unique<MultiParamUpdater<double>> (std::move (watched), [this] { update(); });
     imageHolder = std::make_unique<ThreadSafeUpdatableValue<juce::Image>>();

@@ -152,3 +152,15 @@ TEST (SondrelVisuals, DeletingThePainterWhileItRendersIsSafe)
         deliverPendingMessages();
     }
 }
+
+TEST (SondrelVisuals, UnfilledLiveValuesShowThePictureAtRest)
+{
+    // A record not yet filled points nowhere: the picture shows the controls at rest.
+    FilterVisualParams unfilled;
+    FilterVisualPainter painter (createFilterVisual (0), unfilled);
+    painter.setSize (88, 88);
+    painter.createComponentSnapshot (painter.getLocalBounds(), true, 1.0f);
+
+    ASSERT_TRUE (waitUntil ([&] { return painter.currentImage().isValid(); }));
+    EXPECT_EQ (painter.makeSnapshot().p, (std::array<float, 6> {}));
+}
