@@ -185,3 +185,45 @@ TEST_F (AmountTest, PanWhichHasNoStereoModeShowsNoSelector)
     ASSERT_NE (shownPopup(), nullptr);
     EXPECT_TRUE (shownPopup()->getSlider (2)->hasModeSelector());
 }
+
+TEST_F (AmountTest, APopupDraggedAgainstTheDisplaysEdgeStopsThere)
+{
+    addButton ("Cutoff", Destination::cutoff, cutoffBounds);
+    power (0, true);
+    click (cutoffBounds.getCentre());
+    auto* popup = shownPopup();
+    ASSERT_NE (popup, nullptr);
+
+    const auto start = popup->getPosition();
+    const auto grip = start + juce::Point<int> (8, 40); // the body, left of the slider
+    drag (grip, grip + juce::Point<int> (30, 20));
+    EXPECT_EQ (popup->getPosition(), start + juce::Point<int> (30, 20));
+
+    drag (popup->getPosition() + juce::Point<int> (8, 40), { -500, -500 });
+    EXPECT_EQ (popup->getPosition(), juce::Point<int> (0, 0));
+    drag (juce::Point<int> (8, 40), { 5000, 5000 });
+    EXPECT_EQ (popup->getPosition(),
+               juce::Point<int> (window->getWidth() - popup->getWidth(), window->getHeight() - popup->getHeight()));
+}
+
+TEST_F (AmountTest, AnUnmodulatedDestinationShowsADimIconThatBrightensUnderTheMouse)
+{
+    auto& button = addButton ("Cutoff", Destination::cutoff, cutoffBounds);
+    const auto middleStroke = [&]
+    {
+        const auto image = window->createComponentSnapshot (cutoffBounds, true, 1.0f);
+        return image.getPixelAt (20, 10).getBrightness();
+    };
+
+    const auto background = middleStroke();
+    power (5, true);
+    settle();
+    moveTo ({ 5, 5 });
+    const auto dim = middleStroke();
+    moveTo (cutoffBounds.getCentre());
+    const auto bright = middleStroke();
+
+    EXPECT_GT (dim, background) << "every slot off shows nothing; one on shows the icon";
+    EXPECT_GT (bright, dim + 0.05f);
+    EXPECT_FALSE (button.slotState (5).active);
+}
