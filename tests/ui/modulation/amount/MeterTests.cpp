@@ -51,3 +51,37 @@ TEST_F (AmountTest, TheBottomBarLegendSpacesItsLabelsInEqualCells)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ (legend.getCell (i), juce::Rectangle<int> (50 * i, 0, 50, 12)) << i;
 }
+
+TEST_F (AmountTest, FullScaleFillsTheBarToItsEndAndSilenceLeavesOnlyTheTrack)
+{
+    auto& live = params().voiceLive.output;
+    SondrelLevelMeter vertical (&live[0].level, &live[1].level, &live[0].clipped, &live[1].clipped);
+    SondrelLevelMeterMain horizontal (&live[0].level, &live[1].level, &live[0].clipped, &live[1].clipped);
+    vertical.setBounds (100, 100, 20, 69);
+    horizontal.setBounds (200, 100, 150, 20);
+    window->panel.addAndMakeVisible (vertical);
+    window->panel.addAndMakeVisible (horizontal);
+
+    // Pixels just inside each bar's far end: the top of the vertical one, the right of the horizontal one.
+    const auto ends = [&]
+    {
+        const auto image = window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f);
+        return std::pair { image.getPixelAt (100 + 7, 100 + 8).getBrightness(),
+                           image.getPixelAt (200 + 150 - 9, 100 + 7).getBrightness() };
+    };
+
+    live[0].level = 0.0f;
+    live[1].level = 0.0f;
+    ASSERT_TRUE (
+        waitUntil ([&] { return vertical.getLeftPosition() == 0.0f && horizontal.getLeftPosition() == 0.0f; }));
+    const auto silent = ends();
+
+    live[0].level = 1.0f;
+    ASSERT_TRUE (
+        waitUntil ([&] { return vertical.getLeftPosition() == 1.0f && horizontal.getLeftPosition() == 1.0f; }));
+    const auto full = ends();
+
+    EXPECT_GT (full.first, silent.first + 0.2f);
+    EXPECT_GT (full.second, silent.second + 0.2f);
+    window->panel.removeAllChildren();
+}

@@ -22,7 +22,7 @@ TEST_F (AmountTest, ThePopupRendersItsTitleSlidersAndSelectorsAtBothScales)
     deliverPendingMessages();
     EXPECT_EQ (popup->getSlider (3)->getTitle(), "MIDI 4");
 
-    const auto area = popup->getBoundsInParent().expanded (8);
+    const auto area = popup->getBoundsInParent().getUnion ({ 190, 50, 60, 40 }).expanded (8);
     for (const auto scale : { 1.0f, 2.0f })
     {
         const auto image = window->createComponentSnapshot (area, true, scale);
