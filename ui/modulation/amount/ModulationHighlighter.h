@@ -15,6 +15,23 @@ class ModulationHighlighter : public juce::MouseListener
 public:
     ModulationHighlighter();
 
+    /** Registers a button for as long as it lives; an owner holds it as a member declared after the
+        button, so that the button leaves the set before it is destroyed. */
+    class Registration
+    {
+    public:
+        Registration (ModulationHighlighter& h, ModulationButton& b) : highlighter (h), button (b)
+        {
+            highlighter.addButton (&button);
+        }
+        ~Registration() { highlighter.removeButton (&button); }
+
+    private:
+        ModulationHighlighter& highlighter;
+        ModulationButton& button;
+        JUCE_DECLARE_NON_COPYABLE (Registration)
+    };
+
     void addButton (ModulationButton* button);
     void removeButton (ModulationButton* button);
     bool isRegistered (ModulationButton* button) const { return buttons.count (button) != 0; }

@@ -86,6 +86,12 @@ TEST_F (HighlighterTest, ASwitchedOffSlotLightsNothingAndLeavingClearsEveryHighl
     moveTo ({ 5, 5 });
     EXPECT_FALSE (wet->highlighted);
 
+    {
+        const ModulationHighlighter::Registration scoped (highlighter, *unregistered);
+        EXPECT_TRUE (highlighter.isRegistered (unregistered));
+    }
+    EXPECT_FALSE (highlighter.isRegistered (unregistered));
+
     EXPECT_EQ (ModulationHighlighter::findSlotIndex (&knobs[1]), 2);
     EXPECT_EQ (ModulationHighlighter::findSlotIndex (cutoff), -1);
     EXPECT_EQ (ModulationHighlighter::findSlotIndex (nullptr), -1);
