@@ -16,6 +16,60 @@ bool nonZero (float value) noexcept
 }
 } // namespace
 
+namespace
+{
+ModulationSources stereoSources (const ModulationButton::AmountPairs& amounts, int slotCount,
+                                 const ModulationButton::PowerSwitches* power,
+                                 const std::array<KorParamStereoMod*, ModulationSources::numSlots>& stereoModes,
+                                 const ModulationButton::LiveValues& liveValues, KorParam* midSide)
+{
+    ModulationSources sources;
+    for (size_t s = 0; s < (size_t) juce::jlimit (0, ModulationSources::numSlots, slotCount); ++s)
+    {
+        sources.amounts[s] = amounts[s];
+        sources.stereoModes[s] = stereoModes[s];
+    }
+    if (power != nullptr)
+        sources.power = *power;
+    sources.liveValues = liveValues;
+    sources.midSide = midSide;
+    return sources;
+}
+
+ModulationSources monoSources (const std::array<KorParam*, ModulationSources::numSlots>& amounts, int slotCount,
+                               const ModulationButton::PowerSwitches* power, int ownSlot,
+                               const ModulationButton::LiveValues& liveValues)
+{
+    ModulationSources sources;
+    for (size_t s = 0; s < (size_t) juce::jlimit (0, ModulationSources::numSlots, slotCount); ++s)
+        if ((int) s != ownSlot)
+            sources.amounts[s] = { amounts[s], amounts[s] };
+    if (power != nullptr)
+        sources.power = *power;
+    sources.liveValues = liveValues;
+    return sources;
+}
+} // namespace
+
+ModulationButton::ModulationButton (const juce::String& buttonName, const AmountPairs& amounts, int slotCount,
+                                    const PowerSwitches* power, ModulationSlotColours& colourRecord,
+                                    const std::array<juce::String, numSlots>& names, int,
+                                    const std::array<KorParamStereoMod*, numSlots>& stereoModes,
+                                    const LiveValues& liveValues, KorParam* midSide)
+    : ModulationButton (buttonName, stereoSources (amounts, slotCount, power, stereoModes, liveValues, midSide),
+                        colourRecord, names, false, -1)
+{
+}
+
+ModulationButton::ModulationButton (const juce::String& buttonName, const std::array<KorParam*, numSlots>& amounts,
+                                    int slotCount, const PowerSwitches* power, ModulationSlotColours& colourRecord,
+                                    const std::array<juce::String, numSlots>& names, int own,
+                                    const LiveValues& liveValues)
+    : ModulationButton (buttonName, monoSources (amounts, slotCount, power, own, liveValues), colourRecord, names, true,
+                        own)
+{
+}
+
 std::unique_ptr<ModulationButton> ModulationButton::stereo (const juce::String& name, ModulationSources sources,
                                                             ModulationSlotColours& colours,
                                                             const std::array<juce::String, numSlots>& slotNames)

@@ -53,6 +53,22 @@ public:
                                                    const std::array<juce::String, numSlots>& slotNames, int ownSlot,
                                                    const std::array<const std::atomic<float>*, numSlots>& liveValues);
 
+    using AmountPairs = std::array<std::array<KorParam*, 2>, numSlots>;
+    using PowerSwitches = std::array<KorParam*, numSlots>;
+    using LiveValues = std::array<const std::atomic<float>*, numSlots>;
+
+    /** The stereo form with the arguments of the filter panel: the first `slotCount` slots are
+        connected; `power` null counts every slot as powered; the int is not used by this form. */
+    ModulationButton (const juce::String& name, const AmountPairs& amounts, int slotCount, const PowerSwitches* power,
+                      ModulationSlotColours& colours, const std::array<juce::String, numSlots>& slotNames, int,
+                      const std::array<KorParamStereoMod*, numSlots>& stereoModes, const LiveValues& liveValues,
+                      KorParam* midSide);
+
+    /** The mono form: `amounts[s]` is slot s's amount; `ownSlot` is never shown. */
+    ModulationButton (const juce::String& name, const std::array<KorParam*, numSlots>& amounts, int slotCount,
+                      const PowerSwitches* power, ModulationSlotColours& colours,
+                      const std::array<juce::String, numSlots>& slotNames, int ownSlot, const LiveValues& liveValues);
+
     ModulationButton (const juce::String& name, ModulationSources sources, ModulationSlotColours& colours,
                       const std::array<juce::String, numSlots>& slotNames, bool isMono, int ownSlot);
     ~ModulationButton() override;

@@ -227,3 +227,20 @@ TEST_F (AmountTest, AnUnmodulatedDestinationShowsADimIconThatBrightensUnderTheMo
     EXPECT_GT (bright, dim + 0.05f);
     EXPECT_FALSE (button.slotState (5).active);
 }
+
+TEST_F (AmountTest, WithoutPowerSwitchesEverySlotCountsAsPowered)
+{
+    const auto sources = filterModulationSources (params(), 1, Destination::resonance);
+    ModulationButton button ("Resonance", sources.amounts, 8, nullptr, params().colours, params().modulationSlotNames,
+                             0, sources.stereoModes, sources.liveValues, sources.midSide);
+    button.setBounds (cutoffBounds);
+    window->panel.addAndMakeVisible (button);
+    EXPECT_TRUE (button.isAnyPowered());
+
+    click (cutoffBounds.getCentre());
+    ASSERT_NE (shownPopup(), nullptr);
+    EXPECT_EQ (shownPopup()->getShownCount(), 8);
+    EXPECT_EQ (shownPopup()->getWidth(), 4 + 45 * 8 + 20);
+    window->popupDisplay.closePopup();
+    window->panel.removeChildComponent (&button);
+}
