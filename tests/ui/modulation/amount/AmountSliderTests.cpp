@@ -1,0 +1,141 @@
+#include "tests/ui/modulation/amount/AmountFixture.h"
+
+namespace
+{
+const juce::Rectangle<int> cutoffBounds { 200, 100, 40, 20 };
+} // namespace
+
+/** The cutoff popup open with slot 1 (index 0) on. */
+struct SliderTest : AmountTest
+{
+    SliderTest()
+    {
+        addButton ("Cutoff", Destination::cutoff, cutoffBounds);
+        power (0, true);
+    }
+
+    ModulationSliderStereo& open()
+    {
+        click (cutoffBounds.getCentre());
+        if (shownPopup() == nullptr)
+            throw std::runtime_error ("no popup");
+        return *shownPopup()->getSlider (0);
+    }
+
+    juce::Point<int> at (ModulationSliderStereo& slider, juce::Point<int> local) { return inWindow (slider, local); }
+
+    int undoSteps() const { return set.undoManager.getUndoDescriptions().size(); }
+};
+
+TEST_F (SliderTest, ADragOnTheBarIsOneGestureAndOneUndoStep)
+{
+    auto& slider = open();
+    const auto& amount = cutoffAmount (0);
+    log.events.clear();
+    const auto before = undoSteps();
+
+    drag (at (slider, { 20, 90 }), at (slider, { 20, 58 }));
+
+    EXPECT_NEAR (amount.plain(), 2.0 * 32.0 / 128.0, 0.02) << "the bar's height spans the whole range";
+    EXPECT_EQ (log.count ('b'), 1);
+    EXPECT_EQ (log.count ('e'), 1);
+    EXPECT_GT (log.count ('v'), 1);
+    EXPECT_EQ (undoSteps(), before + 1);
+
+    set.undoManager.undo();
+    EXPECT_EQ (amount.plain(), 0.0);
+}
+
+TEST_F (SliderTest, TheModeSelectorCyclesMonoLinkedUnlinked)
+{
+    auto& slider = open();
+    ASSERT_TRUE (slider.hasModeSelector());
+    const auto mode = at (slider, slider.getModeArea().getCentre());
+
+    for (const auto& [expected, stereo, showRight] :
+         { std::tuple { 1, true, false }, { 2, true, true }, { 0, false, false }, { 1, true, false } })
+    {
+        click (mode);
+        EXPECT_EQ (readIndex (cutoffMode (0)), expected);
+        EXPECT_EQ (slider.isStereo(), stereo) << expected;
+        EXPECT_EQ (slider.showsRight(), showRight) << expected;
+    }
+}
+
+TEST_F (SliderTest, LinkedStereoMirrorsTheRightBarAndTheRightHalfDragsTheLeftAmountTheOtherWay)
+{
+    cutoffMode (0).setPlainValueAsGesture (1.0f);
+    cutoffAmount (0).setPlainValueAsGesture (-0.25f);
+    auto& slider = open();
+    ASSERT_TRUE (slider.isLinked());
+
+    const auto cy = slider.getBarArea().getCentreY();
+    EXPECT_GT (slider.getLeftBar().getBottom(), cy + 15.0f) << "the left bar goes down";
+    EXPECT_NEAR (slider.getLeftBar().getHeight(), slider.getRightBar().getHeight(), 0.01);
+
+    drag (at (slider, { 28, 90 }), at (slider, { 28, 70 }));
+    EXPECT_LT (cutoffAmount (0).plain(), -0.25 - 0.2) << "up on the mirrored half lowers the left amount";
+}
+
+TEST_F (SliderTest, WheelMovesAFifthOfTheRangeAndAFiftiethWithShift)
+{
+    auto& slider = open();
+    auto& amount = cutoffAmount (0);
+
+    wheel (at (slider, { 20, 90 }), 0.5f);
+    EXPECT_NEAR (amount.normalise (amount.plain()) - 0.5f, 0.5f * 0.2f, 1.0e-4);
+
+    amount.setPlainValueAsGesture (0.0f);
+    wheel (at (slider, { 20, 90 }), 1.0f, juce::ModifierKeys::shiftModifier);
+    EXPECT_NEAR (amount.normalise (amount.plain()) - 0.5f, 0.02f, 1.0e-4);
+}
+
+TEST_F (SliderTest, TheRightValueEditorWritesOnReturnAndClosesOnEscapeAndOnFocusLoss)
+{
+    cutoffMode (0).setPlainValueAsGesture (2.0f);
+    auto& slider = open();
+    ASSERT_TRUE (slider.showsRight());
+    const auto rightText = at (slider, slider.getRightEditorBounds().getCentre());
+    juce::TextEditor* editor = nullptr;
+
+    // Escape closes without writing.
+    doubleClick (rightText);
+    ASSERT_TRUE (slider.isRightEditorShowing());
+    for (auto* child : slider.getChildren())
+        if (auto* e = dynamic_cast<juce::TextEditor*> (child);
+            e != nullptr && e->getBounds() == slider.getRightEditorBounds())
+            editor = e;
+    ASSERT_NE (editor, nullptr);
+    editor->setText ("0.9");
+    editor->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    ASSERT_TRUE (waitUntil ([&] { return ! slider.isRightEditorShowing(); }));
+    EXPECT_EQ (cutoffAmount (0, Side::right).plain(), 0.0);
+
+    // Focus moving elsewhere closes it too.
+    doubleClick (rightText);
+    ASSERT_TRUE (slider.isRightEditorShowing());
+    slider.grabKeyboardFocus();
+    ASSERT_TRUE (waitUntil ([&] { return ! slider.isRightEditorShowing(); }));
+
+    // Return writes the right amount only.
+    doubleClick (rightText);
+    ASSERT_TRUE (slider.isRightEditorShowing());
+    editor->setText (cutoffAmount (0, Side::right).getText (cutoffAmount (0, Side::right).normalise (0.5), 8));
+    editor->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    ASSERT_TRUE (waitUntil ([&] { return ! slider.isRightEditorShowing(); }));
+    EXPECT_NEAR (cutoffAmount (0, Side::right).plain(), 0.5, 0.01);
+    EXPECT_EQ (cutoffAmount (0).plain(), 0.0);
+}
+
+TEST_F (SliderTest, APressOnTheTitleEditsNothing)
+{
+    auto& slider = open();
+    // Hover the mode selector, then press the title: the press must not step the mode.
+    moveTo (at (slider, slider.getModeArea().getCentre()));
+    log.events.clear();
+    click (at (slider, { 17, 10 }));
+    drag (at (slider, { 17, 10 }), at (slider, { 17, -20 }));
+    EXPECT_EQ (readIndex (cutoffMode (0)), 0);
+    EXPECT_EQ (cutoffAmount (0).plain(), 0.0);
+    EXPECT_EQ (log.count ('b'), 0);
+}
