@@ -293,8 +293,9 @@ void PresetBrowserPresetList::resized()
         }
     }
 
-    // The content always takes the size of what it now holds, also when it shrinks.
-    content.setBounds (content.getX(), content.getY(), avail + 4, y + cell.rowHeight);
+    // The content always takes the size of what it now holds, also when it shrinks, and fills the view, so that
+    // a click below the last row lands on it.
+    content.setBounds (content.getX(), content.getY(), avail + 4, std::max (y + cell.rowHeight, h));
 
     const auto viewY = viewport.getViewPositionY();
 

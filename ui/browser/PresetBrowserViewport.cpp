@@ -58,7 +58,9 @@ void PresetBrowserViewport::resized()
 
 void PresetBrowserViewport::paint (juce::Graphics& g)
 {
-    g.fillAll (backgroundColour);
+    // Painting is unclipped: fill the bounds, not the clip.
+    g.setColour (backgroundColour);
+    g.fillRect (getLocalBounds());
 }
 
 void PresetBrowserViewport::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)

@@ -2,7 +2,9 @@
 
 #include "tests/presets/TestPresetProcessor.h"
 #include "ui/browser/PresetBrowser.h"
+#include "ui/browser/PresetBrowserLook.h"
 #include "ui/editor/popup/PopupDisplay.h"
+#include "ui/kit/KorLnF.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ public:
     BrowserWindow (KorPresetManager& manager, PresetBrowserState& state)
         : browser (manager, state, &skin), state (state)
     {
+        setLookAndFeel (&lookAndFeel);
         setOpaque (true);
         addAndMakeVisible (browser);
         addChildComponent (popupDisplay);
@@ -25,7 +28,11 @@ public:
         layOut();
     }
 
-    ~BrowserWindow() override { removeFromDesktop(); }
+    ~BrowserWindow() override
+    {
+        removeFromDesktop();
+        setLookAndFeel (nullptr);
+    }
 
     /** As the main window does: the browser spans from the state's top edge to the bottom bar, while open. */
     void layOut()
@@ -37,6 +44,7 @@ public:
     void resized() override { popupDisplay.setBounds (getLocalBounds()); }
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff151522)); }
 
+    MyLnF lookAndFeel;
     MyPresetBrowserSkin skin;
     PresetBrowser browser;
     PresetBrowserState& state;
