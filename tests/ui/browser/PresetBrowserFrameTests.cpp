@@ -189,16 +189,26 @@ TEST (PresetBrowserLoading, TheCoverStaysUntilTheFirstFilterNotificationAfterThe
         writePresetFile (presetsFolder().getChildFile ("Slow " + juce::String (i) + ".preset"),
                          makePreset ("Slow " + std::to_string (i)));
 
+    // The scan stores its presets under the list's lock: holding it keeps the list unread while the browser is
+    // built.
+    const juce::SharedResourcePointer<KorPresetList> list;
+    auto scanHeld = std::make_unique<juce::ScopedLock> (list->presetsLock);
+
     TestPresetProcessor processor;
     PluginPreferences preferences;
     PresetBrowserState state (preferences, processor.presetFilter);
     state.setOpen (true);
     MyPresetBrowserSkin skin;
-    const auto loadedAtStart = processor.presetList->loaded.load();
     PresetBrowser browser (processor, state, &skin);
     browser.setBounds (0, 0, 960, 213);
+    const auto loadedWhenBuilt = processor.presetList->loaded.load();
 
-    EXPECT_EQ (browser.isShowingLoadingCover(), ! loadedAtStart);
+    EXPECT_EQ (browser.isShowingLoadingCover(), ! loadedWhenBuilt);
+    EXPECT_EQ (browser.loading.getBounds(), juce::Rectangle<int> (0, 36, 960, 177));
+    deliverPendingMessages();
+    EXPECT_EQ (browser.isShowingLoadingCover(), ! loadedWhenBuilt) << "filter notifications before the scan ends";
+
+    scanHeld.reset();
     waitUntilLoaded (*processor.presetList);
     EXPECT_TRUE (waitUntil ([&] { return ! browser.isShowingLoadingCover(); }));
 }
