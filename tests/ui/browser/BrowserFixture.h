@@ -142,6 +142,10 @@ protected:
             record.description = "A slow pad that opens as the envelope rises, with a hint of noise.";
             record.dateModified.tm_mon = (int) i % 12;
             record.dateModified.tm_mday = 1 + (int) i;
+            const char* kinds[] = { "pad", "bass", "lead", "fx" };
+            record.addTag (kinds[i % 4]);
+            if (i % 3 == 0)
+                record.addTag ("warm");
             writePresetFile (presetsFolder().getChildFile (PresetFiles::makeLegalName (names[i]) + ".preset"), record);
         }
     }
