@@ -119,7 +119,15 @@ TEST_F (InfoPaneTest, APresetThatCannotBeEditedIsVeiledAndTakesNoClicks)
 TEST_F (InfoPaneTest, TagChipsAddRemoveAndAcceptTagsDroppedFromElsewhere)
 {
     auto& chips = info().tagsEditor.chips;
-    ASSERT_EQ (chips.size(), 1u) << "only the + chip";
+    ASSERT_EQ (chips.size(), stored()->tags.size() + 1) << "the tags, then the + chip";
+    const auto before = chips.size();
+    const auto chipNamed = [&] (const juce::String& tag) -> juce::Component*
+    {
+        for (auto& chip : chips)
+            if (chip->getName() == tag)
+                return chip.get();
+        return nullptr;
+    };
 
     auto* add = dynamic_cast<AddTagEditor*> (chips.back().get());
     ASSERT_NE (add, nullptr);
@@ -130,10 +138,12 @@ TEST_F (InfoPaneTest, TagChipsAddRemoveAndAcceptTagsDroppedFromElsewhere)
     EXPECT_EQ (add->field.getText(), "shiny");
     input->key (juce::KeyPress (juce::KeyPress::returnKey));
     ASSERT_TRUE (waitUntil ([&] { return stored()->tags.contains ("shiny"); }));
-    EXPECT_TRUE (waitUntil ([&] { return chips.size() == 2u; }));
+    EXPECT_TRUE (waitUntil ([&] { return chips.size() == before + 1; }));
 
     // The left part of a chip does nothing; its cross removes the tag as one step.
-    auto* chip = chips.front().get();
+    browser().infoViewport.getInnerViewport().setViewPosition (0, 1000);
+    auto* chip = chipNamed ("shiny");
+    ASSERT_NE (chip, nullptr);
     input->click (window->getLocalPoint (chip, juce::Point<int> (4, 10)));
     EXPECT_TRUE (stored()->tags.contains ("shiny"));
     processor->undo.beginNewTransaction();
@@ -147,7 +157,7 @@ TEST_F (InfoPaneTest, TagChipsAddRemoveAndAcceptTagsDroppedFromElsewhere)
     EXPECT_TRUE (info().isInterestedInDragSource ({ juce::var ("tag"), &fromTagsList, {} }));
     info().itemDropped ({ juce::var ("tag"), &fromTagsList, {} });
     EXPECT_TRUE (waitUntil ([&] { return stored()->tags.contains ("airy"); }));
-    EXPECT_TRUE (waitUntil ([&] { return chips.size() == 2u; }));
+    EXPECT_TRUE (waitUntil ([&] { return chips.size() == before + 1; }));
     EXPECT_FALSE (info().isInterestedInDragSource ({ juce::var ("tag"), chips.front().get(), {} }))
         << "the pane's own chips do not drop on it";
 }
