@@ -221,6 +221,10 @@ PresetBrowserPresetList::~PresetBrowserPresetList()
 
 void PresetBrowserPresetList::rebuild()
 {
+    // Nothing is built for a hidden browser: opening it refilters, which rebuilds.
+    if (! isShowing())
+        return;
+
     for (int i = content.getNumChildComponents(); --i >= 0;)
         content.removeChildComponent (i);
 

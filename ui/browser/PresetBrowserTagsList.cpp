@@ -71,6 +71,10 @@ PresetBrowserTagsList::~PresetBrowserTagsList()
 
 void PresetBrowserTagsList::rebuild()
 {
+    // Nothing is built for a hidden browser: opening it refilters, which rebuilds.
+    if (! isShowing())
+        return;
+
     pinnedRow.removeAllChildren();
     tagArea.removeAllChildren();
     pinnedRowButtons.clear();

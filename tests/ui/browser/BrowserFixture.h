@@ -48,6 +48,8 @@ public:
     MyPresetBrowserSkin skin;
     PresetBrowser browser;
     PresetBrowserState& state;
+    TypedListener<void> stateListener { state.changed, [this] { layOut(); } };
+    TypedListener<bool> openListener { state.openChanged, [this] (bool) { layOut(); } };
 };
 
 /** Real input for a window: mouse and keys go through its peer, and so through the framework's hit testing,

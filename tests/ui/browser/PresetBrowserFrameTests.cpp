@@ -212,3 +212,21 @@ TEST (PresetBrowserLoading, TheCoverStaysUntilTheFirstFilterNotificationAfterThe
     waitUntilLoaded (*processor.presetList);
     EXPECT_TRUE (waitUntil ([&] { return ! browser.isShowingLoadingCover(); }));
 }
+
+TEST_F (BrowserTest, AHiddenBrowserBuildsNothingAndOpeningItShowsTheView)
+{
+    writePresets (dozenNames());
+    open();
+    state->setOpen (false);
+    settle();
+    ASSERT_FALSE (browser().isShowing());
+
+    processor->presetFilter.setSearchText ("pad");
+    settle();
+    EXPECT_EQ (rows().size(), 12u) << "the rows of before stay until the browser opens";
+
+    state->setOpen (true);
+    settle();
+    deliverPendingMessages();
+    EXPECT_EQ (rows().size(), 1u);
+}
