@@ -202,8 +202,8 @@ PresetBrowserPresetList::PresetBrowserPresetList (KorPresetManager& managerToUse
     : KorSkinElement<PresetBrowserSkin> (static_cast<juce::Component&> (*this)),
       manager (&managerToUse),
       state (&stateToUse),
-      managerListener (managerToUse.presetBroadcaster, [this] { rebuild(); }),
-      filterListener (managerToUse.presetFilter.filterBroadcaster, [this] { rebuild(); })
+      managerListener (managerToUse.presetBroadcaster, [this] { triggerAsyncUpdate(); }),
+      filterListener (managerToUse.presetFilter.filterBroadcaster, [this] { triggerAsyncUpdate(); })
 {
     viewport.setViewedComponent (&content, false);
     viewport.setScrollBarsShown (true, false);
@@ -215,12 +215,15 @@ PresetBrowserPresetList::PresetBrowserPresetList (KorPresetManager& managerToUse
 
 PresetBrowserPresetList::~PresetBrowserPresetList()
 {
+    cancelPendingUpdate();
     content.removeMouseListener (this);
     content.removeAllChildren();
 }
 
 void PresetBrowserPresetList::rebuild()
 {
+    cancelPendingUpdate();
+
     // Nothing is built for a hidden browser: opening it refilters, which rebuilds.
     if (! isShowing())
         return;

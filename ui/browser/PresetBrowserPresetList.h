@@ -58,7 +58,9 @@ private:
 };
 
 /** The scrolling grid of the manager's filtered and sorted view, one row per preset. */
-class PresetBrowserPresetList : public juce::Component, public KorSkinElement<PresetBrowserSkin>
+class PresetBrowserPresetList : public juce::Component,
+                                public KorSkinElement<PresetBrowserSkin>,
+                                private juce::AsyncUpdater
 {
 public:
     PresetBrowserPresetList (KorPresetManager& manager, PresetBrowserState& state);
@@ -79,6 +81,9 @@ protected:
     void skinAvailable() override;
 
 private:
+    /** The manager and the filter often announce together: one rebuild answers both. */
+    void handleAsyncUpdate() override { rebuild(); }
+
     KorPresetManager* manager;
     std::vector<std::unique_ptr<PresetBtn>> rows;
     juce::Component content;

@@ -45,4 +45,37 @@ TEST_F (BrowserTest, Screenshots)
     browser().presetList.rebuild();
     input->click (centreOf (*rowNamed ("Bass Growl")), WindowInput::right);
     shoot ("browser-popup");
+    TearDown();
+
+    // A large library: the time to open the browser and to answer one search keystroke, drawing included.
+    presetsFolder().deleteRecursively();
+    std::vector<std::string> many;
+    for (int i = 0; i < 2000; ++i)
+        many.push_back ("Library " + std::to_string (1000 + i) + (i % 7 == 0 ? " Évasion" : ""));
+    writePresets (many);
+    open();
+    state->setOpen (false);
+    settle();
+
+    const auto paintWindow = [&] { return window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f); };
+    auto started = juce::Time::getMillisecondCounterHiRes();
+    state->setOpen (true);
+    settle();
+    paintWindow();
+    std::cout << "opening with 2000 presets: " << juce::Time::getMillisecondCounterHiRes() - started << " ms\n";
+
+    input->click (centreOf (browser().toolbar.searchField));
+    started = juce::Time::getMillisecondCounterHiRes();
+    input->type ("7");
+    paintWindow();
+    std::cout << "one search keystroke: " << juce::Time::getMillisecondCounterHiRes() - started << " ms, "
+              << rows().size() << " rows\n";
+    input->key (juce::KeyPress (juce::KeyPress::escapeKey));
+
+    for (const auto size : { 0, 1, 2 })
+    {
+        state->presetSize = size;
+        browser().presetList.rebuild();
+        shoot ("browser-2000-size" + juce::String (size));
+    }
 }

@@ -154,3 +154,26 @@ TEST_F (TagsListTest, PresetsDroppedOnATagTakeItAndAltTakesItAway)
     juce::ModifierKeys::currentModifiers = {};
     EXPECT_TRUE (waitUntil ([&] { return ! processor->presetList->getPresetById (id)->tags.contains ("lead"); }));
 }
+
+TEST_F (TagsListTest, ARowDraggedOntoATagButtonTakesTheTag)
+{
+    auto* row = rowNamed ("Kick Thump");
+    const auto id = row->getPreset().id;
+    ASSERT_FALSE (processor->presetList->getPresetById (id)->tags.contains ("fx"));
+    auto* fx = tagButton ("fx");
+    ASSERT_NE (fx, nullptr);
+
+    const auto from = centreOf (*row);
+    const auto to = centreOf (*fx);
+    input->press (from);
+    for (int i = 1; i <= 12; ++i)
+    {
+        input->dragTo (from + (to - from) * i / 12);
+        deliverPendingMessages();
+    }
+    input->release (to);
+    deliverPendingMessages();
+
+    EXPECT_TRUE (waitUntil ([&] { return processor->presetList->getPresetById (id)->tags.contains ("fx"); }));
+    EXPECT_TRUE (waitUntil ([&] { return ! window->isDragAndDropActive(); }));
+}
