@@ -228,6 +228,10 @@ void PresetBrowserPresetList::rebuild()
     if (! isShowing())
         return;
 
+    // Rows come and go while the content is hidden: a shown component asks the window system where the mouse is
+    // whenever one of its children appears or disappears.
+    content.setVisible (false);
+
     for (int i = content.getNumChildComponents(); --i >= 0;)
         content.removeChildComponent (i);
 
@@ -245,6 +249,7 @@ void PresetBrowserPresetList::rebuild()
     }
 
     resized();
+    content.setVisible (true);
 }
 
 void PresetBrowserPresetList::resized()

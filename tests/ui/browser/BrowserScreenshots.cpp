@@ -71,6 +71,19 @@ TEST_F (BrowserTest, Screenshots)
     std::cout << "one search keystroke: " << juce::Time::getMillisecondCounterHiRes() - started << " ms, "
               << rows().size() << " rows\n";
     input->key (juce::KeyPress (juce::KeyPress::escapeKey));
+    settle();
+
+    started = juce::Time::getMillisecondCounterHiRes();
+    processor->presetFilter.refilter();
+    const auto filtered = juce::Time::getMillisecondCounterHiRes();
+    browser().presetList.rebuild();
+    const auto listed = juce::Time::getMillisecondCounterHiRes();
+    browser().tagsList.rebuild();
+    const auto tagged = juce::Time::getMillisecondCounterHiRes();
+    paintWindow();
+    std::cout << "refilter " << filtered - started << " ms, rows " << listed - filtered << " ms, tags "
+              << tagged - listed << " ms, drawing " << juce::Time::getMillisecondCounterHiRes() - tagged << " ms\n";
+    deliverPendingMessages();
 
     for (const auto size : { 0, 1, 2 })
     {
