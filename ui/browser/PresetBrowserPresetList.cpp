@@ -140,7 +140,9 @@ void PresetBtn::mouseDrag (const juce::MouseEvent&)
             skin->drawDragImage (g, names);
     }
 
-    container->startDragging ("preset", this, juce::ScaledImage (image, 2.0), false, nullptr, nullptr);
+    // At half size the image is 150 by 280, and its bottom-right corner follows the mouse.
+    const juce::Point<int> offsetFromMouse (150, 280);
+    container->startDragging ("preset", this, juce::ScaledImage (image, 2.0), false, &offsetFromMouse, nullptr);
 }
 
 void PresetBtn::modifierKeysChanged (const juce::ModifierKeys& modifiers)

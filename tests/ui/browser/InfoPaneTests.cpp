@@ -206,3 +206,32 @@ TEST_F (InfoPaneTest, TheMidiRowReadsNumbersAndNoteNames)
     EXPECT_EQ (processor->getPresetNote (id), 1);
     EXPECT_EQ (assign.noteField.getText(), "C#-1");
 }
+
+TEST_F (InfoPaneTest, TaggingTheCurrentPresetKeepsItsStoredSound)
+{
+    const auto before = stored()->parameters;
+    processor->set ("F1  Cutoff", 0.11f);
+    processor->set (" Wet", 0.22f);
+
+    auto* add = dynamic_cast<AddTagEditor*> (info().tagsEditor.chips.back().get());
+    ASSERT_NE (add, nullptr);
+    browser().infoViewport.getInnerViewport().setViewPosition (0, 1000);
+    input->click (window->getLocalPoint (add, add->getLocalBounds().getCentre()));
+    input->type ("dusty");
+    input->key (juce::KeyPress (juce::KeyPress::returnKey));
+
+    ASSERT_TRUE (waitUntil ([&] { return stored()->tags.contains ("dusty"); }));
+    EXPECT_EQ (stored()->parameters, before);
+    waitForJobs (*processor->presetList);
+    const auto file = juce::File (processor->presetList->getPresetPath (id));
+    EXPECT_EQ (KorPreset::fromFileText (file.loadFileAsString().toStdString())->parameters, before);
+}
+
+TEST_F (InfoPaneTest, APresetDeletedByAnotherInstanceLeavesThisBrowser)
+{
+    TestPresetProcessor other;
+    other.selectPreset (rowNamed ("Jet Phaser")->getPreset().id);
+    other.deleteSelectedPresets();
+    EXPECT_TRUE (waitUntil ([&] { return rowNamed ("Jet Phaser") == nullptr; }));
+    EXPECT_EQ (rows().size(), 11u);
+}

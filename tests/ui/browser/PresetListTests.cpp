@@ -253,3 +253,18 @@ TEST_F (BrowserTest, RowDatesReadTheSameInEveryLocale)
     date.tm_min = 5;
     EXPECT_EQ (formatPresetDate (date), "Mar 07 '24 18:05");
 }
+
+TEST_F (BrowserTest, TheHeartOfTheFirstRowAtItsDesignPlaceWritesTheFavourites)
+{
+    writePresets (dozenNames());
+    open();
+    const auto id = rows().front()->getPreset().id;
+
+    input->click ({ 386, 310 });
+    EXPECT_TRUE (processor->isFavorite (id));
+    waitForJobs (*processor->presetList);
+    EXPECT_TRUE (processor->presetList->favoritesFile.loadFileAsString().contains (juce::String (id) + ","));
+
+    input->click ({ 386, 310 }, WindowInput::right);
+    EXPECT_FALSE (processor->isFavorite (id)) << "any button toggles the heart";
+}
