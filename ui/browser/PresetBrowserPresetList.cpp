@@ -140,7 +140,7 @@ void PresetBtn::mouseDrag (const juce::MouseEvent&)
             skin->drawDragImage (g, names);
     }
 
-    // At half size the image is 150 by 280, and its bottom-right corner follows the mouse.
+    // At half size the image is 150 by 280; the framework keeps the mouse inside it, here at its top-left corner.
     const juce::Point<int> offsetFromMouse (150, 280);
     container->startDragging ("preset", this, juce::ScaledImage (image, 2.0), false, &offsetFromMouse, nullptr);
 }
