@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/processor/SondrelAudioProcessor.h"
+#include "ui/editor/HeaderButtons.h"
+#include "ui/editor/popup/PopupDisplay.h"
+#include "ui/kit/KorLnF.h"
+#include "ui/kit/ModSlotSkin.h"
+#include "ui/kit/ProductButtons.h"
+
+/** The whole user interface at its design size of 960 x 514: it builds every panel, fixes their stacking
+    order and layout, carries the popup layer and shows the settings and the preset browser. The editor
+    scales it with a transform, so its own layout always works in design units. */
+class MainWindow : public juce::Component,
+                   public PopupDisplayLauncher,
+                   public juce::Button::Listener,
+                   public juce::DragAndDropContainer
+{
+public:
+    MainWindow (SondrelAudioProcessor& processor, Microtuning& microtuning);
+    ~MainWindow() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
+
+    SondrelSettingsButton& getSettingsButton() noexcept { return settingsButton; }
+    SondrelUndoRedoButton& getUndoButton() noexcept { return undoButton; }
+    SondrelUndoRedoButton& getRedoButton() noexcept { return redoButton; }
+
+private:
+    SondrelAudioProcessor& processor;
+    juce::SharedResourcePointer<MyLnF> lookAndFeel;
+    juce::SharedResourcePointer<MyModSlotSkin> modSlotSkin;
+    PresetBrowserState* browserState;
+    BgImage background;
+    SondrelSettingsButton settingsButton;
+    SettingsButtonHighlight settingsHighlight { settingsButton };
+    BypassButton bypassButton;
+    SondrelUndoRedoButton undoButton { "Undo", true };
+    SondrelUndoRedoButton redoButton { "Redo", false };
+    juce::Component contentArea;
+    MulticolorTitleButton titleButton;
+    PanicButton panicButton;
+    LegatoButton legatoButton;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
+};
