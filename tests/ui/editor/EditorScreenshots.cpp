@@ -1,0 +1,40 @@
+// Renders the editor's main view at 50, 100 and 200 %. With SONDREL_EDITOR_SHOTS_DIR set, the pictures are
+// written there as main-50.png, main-100.png and main-200.png, to be looked at.
+
+#include "tests/ui/editor/EditorFixture.h"
+
+namespace
+{
+struct Shown : EditorProcessor, ::testing::Test
+{
+    void write (const juce::Image& image, const juce::String& name)
+    {
+        const auto folder = juce::SystemStats::getEnvironmentVariable ("SONDREL_EDITOR_SHOTS_DIR", {});
+        if (folder.isEmpty())
+            return;
+        juce::File (folder).createDirectory();
+        const auto file = juce::File (folder).getChildFile (name);
+        file.deleteFile();
+        juce::FileOutputStream stream (file);
+        juce::PNGImageFormat().writeImageToStream (image, stream);
+    }
+};
+} // namespace
+
+TEST_F (Shown, TheMainViewCoversItsWholeAreaAtEveryScale)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    for (const auto factor : { 0.5f, 1.0f, 2.0f })
+    {
+        const auto image = editor.getMainWindow().createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor);
+        EXPECT_EQ (image.getWidth(), juce::roundToInt (960 * factor));
+        // The opaque window leaves no pixel unpainted.
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+        int transparent = 0;
+        for (int y = 0; y < image.getHeight(); y += 7)
+            for (int x = 0; x < image.getWidth(); x += 7)
+                transparent += pixels.getPixelColour (x, y).getAlpha() < 255 ? 1 : 0;
+        EXPECT_EQ (transparent, 0) << factor;
+        write (image, "main-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+    }
+}
