@@ -14,7 +14,16 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning&)
     : processor (processorToShow),
       browserState (&processor.getBrowserState()),
       background (picture (Resources::mainBackground)),
+      orderMap { processor.getParams().global.filterOrder },
+      selectedFilter { processor.getParams().filter[0].selectedFilter, processor.getParams().filter[1].selectedFilter,
+                       processor.getParams().filter[2].selectedFilter },
+      filterPower { processor.getParams().filter[0].power, processor.getParams().filter[1].power,
+                    processor.getParams().filter[2].power },
+      filterChooser (processor.getParams().catalogue(), processor.getParams().editor.selectedTab, selectedFilter.data(),
+                     orderMap),
       bypassButton (*processor.getParams().global.power),
+      filterTabs (selectedFilter.data(), filterPower.data(), processor.getParams().editor.selectedTab,
+                  processor.getParams().catalogue(), orderMap, filterChooser, processor.getParams()),
       panicButton (processor.getParams().global.panic),
       legatoButton (processor.getParams().global.voiceRetrig)
 {
@@ -58,11 +67,62 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning&)
 
     titleButton.loadTitleDrawables();
     contentArea.addAndMakeVisible (titleButton);
+    contentArea.addAndMakeVisible (filterTabs);
     contentArea.addAndMakeVisible (panicButton);
     contentArea.addAndMakeVisible (legatoButton);
+    contentArea.addAndMakeVisible (filterChooser);
+
+    wireTabModIndicators();
 
     for (auto* child : getChildren())
         child->addMouseListener (this, true);
+    addMouseListener (&filterChooser, true);
+}
+
+void MainWindow::wireTabModIndicators()
+{
+    auto& params = processor.getParams();
+    for (int position = 0; position < 3; ++position)
+    {
+        auto& indicator = filterTabs.getTab (position).modIndicator;
+        indicator.position = position;
+        indicator.slotColours = &params.colours;
+        indicator.orderMap = &orderMap;
+        for (int s = 0; s < ParamCounts::modulationSlots; ++s)
+            indicator.slotPower[(size_t) s] = params.modSlot[(size_t) s].power;
+
+        for (int f = 0; f < ParamCounts::filterSlots; ++f)
+        {
+            const auto& filter = params.filter[(size_t) f];
+            for (int s = 0; s < ParamCounts::modulationSlots; ++s)
+            {
+                const auto add = [&] (Destination destination)
+                {
+                    indicator.addAmount (f, s, filter.amount (destination, s, Side::left),
+                                         filter.amount (destination, s, Side::right),
+                                         filter.stereoMode (destination, s));
+                };
+                for (auto destination : { Destination::inputGain, Destination::cutoff, Destination::resonance,
+                                          Destination::outputGain, Destination::pan, Destination::wet })
+                    add (destination);
+
+                const auto sliders = filter.sliders();
+                const std::array<Destination, 4> sliderDestinations { Destination::sliderA, Destination::sliderB,
+                                                                      Destination::sliderC, Destination::sliderD };
+                for (size_t i = 0; i < sliders.size(); ++i)
+                    indicator.addSliderAmount (f, s, filter.amount (sliderDestinations[i], s, Side::left),
+                                               filter.amount (sliderDestinations[i], s, Side::right),
+                                               filter.stereoMode (sliderDestinations[i], s), sliders[i]);
+            }
+        }
+        indicator.update (true);
+    }
+}
+
+void MainWindow::dragOperationEnded (const juce::DragAndDropTarget::SourceDetails&)
+{
+    for (int position = 0; position < 3; ++position)
+        filterTabs.getTab (position).clearDragState();
 }
 
 MainWindow::~MainWindow()
@@ -93,6 +153,8 @@ void MainWindow::resized()
     redoButton.setBounds (890, 14, 16, 10);
     panicButton.setBounds (433, 228, 17, 17);
     legatoButton.setBounds (938, 237, 17, 17);
+    filterTabs.setBounds (0, 0, 695, 54);
+    filterChooser.openArea = { 0, 33, w, 223 };
 }
 
 void MainWindow::buttonClicked (juce::Button* button)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/processor/SondrelAudioProcessor.h"
+#include "ui/editor/FilterMenu.h"
+#include "ui/editor/FilterTabs.h"
 #include "ui/editor/HeaderButtons.h"
 #include "ui/editor/popup/PopupDisplay.h"
 #include "ui/kit/KorLnF.h"
@@ -22,10 +24,16 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void buttonClicked (juce::Button*) override;
+    void dragOperationEnded (const juce::DragAndDropTarget::SourceDetails&) override;
+
+    /** Gives each filter tab's modulation dots the amounts of every filter destination. */
+    void wireTabModIndicators();
 
     SondrelSettingsButton& getSettingsButton() noexcept { return settingsButton; }
     SondrelUndoRedoButton& getUndoButton() noexcept { return undoButton; }
     SondrelUndoRedoButton& getRedoButton() noexcept { return redoButton; }
+    FilterMenu& getFilterChooser() noexcept { return filterChooser; }
+    FilterTabs& getFilterTabs() noexcept { return filterTabs; }
 
 private:
     SondrelAudioProcessor& processor;
@@ -33,12 +41,17 @@ private:
     juce::SharedResourcePointer<MyModSlotSkin> modSlotSkin;
     PresetBrowserState* browserState;
     BgImage background;
+    FilterOrderMap orderMap;
+    std::array<KorParam*, 3> selectedFilter;
+    std::array<KorParam*, 3> filterPower;
+    FilterMenu filterChooser;
     SondrelSettingsButton settingsButton;
     SettingsButtonHighlight settingsHighlight { settingsButton };
     BypassButton bypassButton;
     SondrelUndoRedoButton undoButton { "Undo", true };
     SondrelUndoRedoButton redoButton { "Redo", false };
     juce::Component contentArea;
+    FilterTabs filterTabs;
     MulticolorTitleButton titleButton;
     PanicButton panicButton;
     LegatoButton legatoButton;

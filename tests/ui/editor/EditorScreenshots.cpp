@@ -38,3 +38,16 @@ TEST_F (Shown, TheMainViewCoversItsWholeAreaAtEveryScale)
         write (image, "main-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
     }
 }
+
+TEST_F (Shown, TheFilterChooserOpensOverThePanel)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    auto& chooser = editor.getMainWindow().getFilterChooser();
+    chooser.setOpen (true);
+    EXPECT_EQ (chooser.getBounds(), juce::Rectangle<int> (0, 33, 960, 223));
+    for (const auto factor : { 1.0f, 2.0f })
+        write (editor.getMainWindow().createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
+               "chooser-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+    chooser.setOpen (false);
+    EXPECT_TRUE (chooser.getBounds().isEmpty());
+}
