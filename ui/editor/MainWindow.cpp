@@ -24,6 +24,8 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning&)
       bypassButton (*processor.getParams().global.power),
       filterTabs (selectedFilter.data(), filterPower.data(), processor.getParams().editor.selectedTab,
                   processor.getParams().catalogue(), orderMap, filterChooser, processor.getParams()),
+      routingButton (processor.getParams().global.filterRouting, processor.getParams().global.filterOrder,
+                     &popupDisplay),
       panicButton (processor.getParams().global.panic),
       legatoButton (processor.getParams().global.voiceRetrig)
 {
@@ -68,6 +70,7 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning&)
     titleButton.loadTitleDrawables();
     contentArea.addAndMakeVisible (titleButton);
     contentArea.addAndMakeVisible (filterTabs);
+    contentArea.addAndMakeVisible (routingButton);
     contentArea.addAndMakeVisible (panicButton);
     contentArea.addAndMakeVisible (legatoButton);
     contentArea.addAndMakeVisible (filterChooser);
@@ -154,6 +157,7 @@ void MainWindow::resized()
     panicButton.setBounds (433, 228, 17, 17);
     legatoButton.setBounds (938, 237, 17, 17);
     filterTabs.setBounds (0, 0, 695, 54);
+    routingButton.setBounds (662, 0, 146, 36);
     filterChooser.openArea = { 0, 33, w, 223 };
 }
 

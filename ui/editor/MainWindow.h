@@ -2,6 +2,7 @@
 
 #include "core/processor/SondrelAudioProcessor.h"
 #include "ui/editor/FilterMenu.h"
+#include "ui/editor/FilterRouting.h"
 #include "ui/editor/FilterTabs.h"
 #include "ui/editor/HeaderButtons.h"
 #include "ui/editor/popup/PopupDisplay.h"
@@ -34,6 +35,7 @@ public:
     SondrelUndoRedoButton& getRedoButton() noexcept { return redoButton; }
     FilterMenu& getFilterChooser() noexcept { return filterChooser; }
     FilterTabs& getFilterTabs() noexcept { return filterTabs; }
+    FilterRoutingButton& getRoutingButton() noexcept { return routingButton; }
 
 private:
     SondrelAudioProcessor& processor;
@@ -53,6 +55,7 @@ private:
     juce::Component contentArea;
     FilterTabs filterTabs;
     MulticolorTitleButton titleButton;
+    FilterRoutingButton routingButton;
     PanicButton panicButton;
     LegatoButton legatoButton;
 

@@ -51,3 +51,16 @@ TEST_F (Shown, TheFilterChooserOpensOverThePanel)
     chooser.setOpen (false);
     EXPECT_TRUE (chooser.getBounds().isEmpty());
 }
+
+TEST_F (Shown, TheRoutingMenuOpensUnderItsButton)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    auto& window = editor.getMainWindow();
+    window.popupDisplay.showPopupAt (
+        "FilterRouting", std::make_unique<FilterRoutingMenu> (processor.getParams().global.filterRouting, 1),
+        { 532, 33 }, true);
+    ASSERT_TRUE (window.popupDisplay.isShowing());
+    for (const auto factor : { 1.0f, 2.0f })
+        write (window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
+               "routing-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+}
