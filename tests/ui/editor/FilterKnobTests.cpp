@@ -198,3 +198,17 @@ TEST_F (Knobs, ThePictureIsRenderedForLooking)
         juce::PNGImageFormat().writeImageToStream (image, stream);
     }
 }
+
+TEST_F (Knobs, BothLiveArcsRunFromTheValueToTheirLiveValues)
+{
+    set (*slot().cutoff, 0.6);
+    live().value (Destination::cutoff, 0).store (0.8);
+    live().value (Destination::cutoff, 1).store (0.4);
+    cutoff.update (false);
+    const auto a = cutoff.getLiveArcA().getBounds();
+    const auto b = cutoff.getLiveArcB().getBounds();
+    EXPECT_GT (a.getRight(), 88.0f + 40.0f) << a.toString(); // reaches 0.8, right of the top
+    EXPECT_LT (b.getX(), 88.0f - 15.0f) << b.toString();     // reaches 0.4, left of the top
+    EXPECT_GT (a.getX(), 88.0f) << a.toString();             // and no further
+    EXPECT_LT (b.getRight(), 88.0f + 22.0f) << b.toString();
+}

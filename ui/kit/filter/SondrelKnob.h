@@ -40,6 +40,7 @@ public:
     float getNormalisedPosition() const noexcept { return cachedNormalised; }
     juce::Point<float> getDotCentre() const noexcept { return dotPath.getBounds().getCentre(); }
     const juce::Path& getLiveArcA() const noexcept { return liveArcA; }
+    const juce::Path& getLiveArcB() const noexcept { return liveArcB; }
 
     /** The knob's angle for a position 0..1, clockwise from straight up. */
     static float angleFor (float position) noexcept;
