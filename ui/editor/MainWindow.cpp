@@ -10,7 +10,7 @@ juce::Image picture (const Resources::Asset& asset)
 }
 } // namespace
 
-MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning&)
+MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& microtuning)
     : processor (processorToShow),
       browserState (&processor.getBrowserState()),
       background (picture (Resources::mainBackground)),
@@ -44,6 +44,11 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning&)
     addAndMakeVisible (contentArea);
     contentArea.setInterceptsMouseClicks (false, true);
 
+    settingsHider.factory = [this, &microtuning]
+    { return std::make_unique<SettingsScreen> (processor.getPreferences(), microtuning, std::string()); };
+    settingsHider.setAlwaysOnTop (true);
+    addAndMakeVisible (settingsHider);
+
     addAndMakeVisible (settingsHighlight);
     addAndMakeVisible (settingsButton);
     settingsButton.addListener (this);
@@ -69,6 +74,17 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning&)
 
     titleButton.loadTitleDrawables();
     contentArea.addAndMakeVisible (titleButton);
+    browserChangedListener = std::make_unique<TypedListener<void>> (browserState->changed, [this] { resized(); });
+    browserOpenListener = std::make_unique<TypedListener<bool>> (browserState->openChanged,
+                                                                 [this] (bool open)
+                                                                 {
+                                                                     // At most one of the browser and the settings
+                                                                     // covers the window.
+                                                                     if (open && settingsHider.isShowing())
+                                                                         closeSettings();
+                                                                     resized();
+                                                                 });
+
     contentArea.addAndMakeVisible (filterTabs);
     contentArea.addAndMakeVisible (routingButton);
     contentArea.addAndMakeVisible (panicButton);
@@ -130,6 +146,8 @@ void MainWindow::dragOperationEnded (const juce::DragAndDropTarget::SourceDetail
 
 MainWindow::~MainWindow()
 {
+    browserOpenListener.reset();
+    browserChangedListener.reset();
     auto& undoManager = processor.getUndoManager();
     undoManager.removeChangeListener (&undoButton);
     undoManager.removeChangeListener (&redoButton);
@@ -151,6 +169,7 @@ void MainWindow::resized()
     settingsHighlight.setBounds (0, 0, 55, 37);
     bypassButton.setBounds (923, 4, 31, 31);
     contentArea.setBounds (0, 0, w, h);
+    settingsHider.setBounds (0, 0, w, h);
     titleButton.layoutTitle();
     undoButton.setBounds (847, 14, 16, 10);
     redoButton.setBounds (890, 14, 16, 10);
@@ -161,9 +180,29 @@ void MainWindow::resized()
     filterChooser.openArea = { 0, 33, w, 223 };
 }
 
+void MainWindow::openSettings()
+{
+    settingsHider.show();
+    settingsButton.setToggleState (true, juce::dontSendNotification);
+    browserState->setOpen (false);
+}
+
+void MainWindow::closeSettings()
+{
+    settingsHider.hide();
+    settingsButton.setToggleState (false, juce::dontSendNotification);
+}
+
 void MainWindow::buttonClicked (juce::Button* button)
 {
-    if (button == &undoButton)
+    if (button == &settingsButton)
+    {
+        if (settingsHider.isShowing())
+            closeSettings();
+        else
+            openSettings();
+    }
+    else if (button == &undoButton)
         processor.getUndoManager().undo();
     else if (button == &redoButton)
         processor.getUndoManager().redo();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/processor/SondrelAudioProcessor.h"
+#include "ui/editor/ComponentHider.h"
 #include "ui/editor/FilterMenu.h"
 #include "ui/editor/FilterRouting.h"
 #include "ui/editor/FilterTabs.h"
 #include "ui/editor/HeaderButtons.h"
+#include "ui/editor/SettingsScreen.h"
 #include "ui/editor/popup/PopupDisplay.h"
 #include "ui/kit/KorLnF.h"
 #include "ui/kit/ModSlotSkin.h"
@@ -27,6 +29,11 @@ public:
     void buttonClicked (juce::Button*) override;
     void dragOperationEnded (const juce::DragAndDropTarget::SourceDetails&) override;
 
+    void openSettings();
+    void closeSettings();
+    bool settingsShowing() const noexcept { return settingsHider.isShowing(); }
+    SettingsScreen* getSettingsScreen() const noexcept { return settingsHider.getContent(); }
+
     /** Gives each filter tab's modulation dots the amounts of every filter destination. */
     void wireTabModIndicators();
 
@@ -47,6 +54,7 @@ private:
     std::array<KorParam*, 3> selectedFilter;
     std::array<KorParam*, 3> filterPower;
     FilterMenu filterChooser;
+    ComponentHider<SettingsScreen> settingsHider;
     SondrelSettingsButton settingsButton;
     SettingsButtonHighlight settingsHighlight { settingsButton };
     BypassButton bypassButton;
@@ -58,6 +66,8 @@ private:
     FilterRoutingButton routingButton;
     PanicButton panicButton;
     LegatoButton legatoButton;
+    std::unique_ptr<TypedListener<void>> browserChangedListener;
+    std::unique_ptr<TypedListener<bool>> browserOpenListener;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

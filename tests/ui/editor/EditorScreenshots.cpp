@@ -64,3 +64,14 @@ TEST_F (Shown, TheRoutingMenuOpensUnderItsButton)
         write (window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
                "routing-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
 }
+
+TEST_F (Shown, TheSettingsCoverTheWindowBelowTheHeader)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    auto& window = editor.getMainWindow();
+    window.openSettings();
+    ASSERT_TRUE (window.settingsShowing());
+    for (const auto factor : { 0.5f, 1.0f, 2.0f })
+        write (window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
+               "settings-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+}
