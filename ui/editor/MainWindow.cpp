@@ -180,6 +180,29 @@ void MainWindow::resized()
     filterChooser.openArea = { 0, 33, w, 223 };
 }
 
+void showMidiCCPopup (const juce::MouseEvent& event, SondrelAudioProcessor& processor, PopupDisplay& display)
+{
+    auto* component = event.eventComponent;
+    if (component == nullptr || ! display.isVisible())
+        return;
+    const auto index = static_cast<int> (component->getProperties().getWithDefault ("pIndex", -1));
+    const auto& parameters = processor.getParameters();
+    if (index < 0 || index >= parameters.size())
+        return;
+    auto* parameter = dynamic_cast<KorParam*> (parameters[index]);
+    if (parameter == nullptr)
+        return;
+    auto popup = std::make_unique<MIDIccPopup> (*parameter, processor);
+    const auto position = event.getPosition() - juce::Point<int> (popup->getWidth() / 2, 0);
+    display.showPopup ("MidiCC" + juce::String (index), std::move (popup), position, component);
+}
+
+void MainWindow::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.mods.isRightButtonDown() && ! event.mods.isCtrlDown())
+        showMidiCCPopup (event, processor, popupDisplay);
+}
+
 void MainWindow::openSettings()
 {
     settingsHider.show();

@@ -6,6 +6,7 @@
 #include "ui/editor/FilterRouting.h"
 #include "ui/editor/FilterTabs.h"
 #include "ui/editor/HeaderButtons.h"
+#include "ui/editor/MidiLearn.h"
 #include "ui/editor/SettingsScreen.h"
 #include "ui/editor/popup/PopupDisplay.h"
 #include "ui/kit/KorLnF.h"
@@ -15,6 +16,9 @@
 /** The whole user interface at its design size of 960 x 514: it builds every panel, fixes their stacking
     order and layout, carries the popup layer and shows the settings and the preset browser. The editor
     scales it with a transform, so its own layout always works in design units. */
+/** Opens the MIDI-learn popup for the parameter of the widget under a right click, in the window's popup layer. */
+void showMidiCCPopup (const juce::MouseEvent& event, SondrelAudioProcessor& processor, PopupDisplay& display);
+
 class MainWindow : public juce::Component,
                    public PopupDisplayLauncher,
                    public juce::Button::Listener,
@@ -27,6 +31,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void buttonClicked (juce::Button*) override;
+    void mouseDown (const juce::MouseEvent&) override;
     void dragOperationEnded (const juce::DragAndDropTarget::SourceDetails&) override;
 
     void openSettings();

@@ -75,3 +75,16 @@ TEST_F (Shown, TheSettingsCoverTheWindowBelowTheHeader)
         write (window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
                "settings-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
 }
+
+TEST_F (Shown, TheMidiLearnPopupOpensUnderTheClick)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    auto& window = editor.getMainWindow();
+    auto& parameter = *processor.getParams().filter[0].cutoff;
+    window.popupDisplay.showPopupAt ("MidiCC", std::make_unique<MIDIccPopup> (parameter, processor), { 170, 110 },
+                                     false);
+    ASSERT_TRUE (window.popupDisplay.isShowing());
+    for (const auto factor : { 0.5f, 1.0f, 2.0f })
+        write (window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
+               "midi-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+}
