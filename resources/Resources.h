@@ -51,7 +51,7 @@ extern const Asset sliderIdle;
 extern const Asset bipolarScale;
 /** Slider thumb, PNG 272 x 216, drawn at scale 0.125. */
 extern const Asset sliderThumb;
-/** The title, SVG in outlines, 4343 characters. */
+/** The title, SVG in outlines, 4300 characters. */
 extern const Asset titleSvg;
 /** Icon: save a preset, path stream. */
 extern const Asset iconSave;

@@ -35,9 +35,11 @@ inline const juce::Point<float> bypassCentre { 938.5f, 19.5f };
 
 // Filter panel controls (the panel starts at y 28 in the window).
 inline const juce::Point<float> cutoffCentre { 221.0f, 133.0f };
-constexpr float cutoffRadius = 54.0f;
+constexpr float cutoffRadius = 54.0f; // the knob's ring; its ticks reach out to 63, its labels start at 71
+constexpr float cutoffWellRadius = 58.0f, cutoffGuideRadius = 66.5f;
 inline const juce::Point<float> resonanceCentre { 388.0f, 159.0f };
-constexpr float resonanceRadius = 35.0f;
+constexpr float resonanceRadius = 35.0f; // ticks out to 42, labels from 48
+constexpr float resonanceWellRadius = 38.0f, resonanceGuideRadius = 45.0f;
 inline const juce::Point<float> wetCentre { 821.0f, 100.0f }, panCentre { 821.0f, 184.0f };
 constexpr float smallKnobRadius = 24.0f;
 constexpr float inputGrooveX = 73.0f, outputGrooveX = 887.0f;

@@ -253,7 +253,7 @@ juce::Image contactSheet (float zoom)
         rowHeight = juce::jmax (rowHeight, h);
     }
     const auto iconsY = y + rowHeight + 40.0f;
-    const auto sheetHeight = (int) (iconsY + 200.0f * zoom);
+    const auto sheetHeight = (int) (iconsY + 260.0f * zoom);
 
     juce::Image sheet (juce::Image::RGB, sheetWidth, sheetHeight, true, juce::SoftwareImageType());
     juce::Graphics g (sheet);
@@ -308,7 +308,7 @@ juce::Image contactSheet (float zoom)
     check (xml != nullptr, "the title SVG does not parse");
     auto drawable = juce::Drawable::createFromSVG (*xml);
     check (drawable != nullptr, "the title SVG gives no drawable");
-    const auto titleArea = juce::Rectangle<float> (300.0f * zoom, iconsY + 70.0f * zoom, 139.0f * zoom, 34.0f * zoom);
+    const auto titleArea = juce::Rectangle<float> (300.0f * zoom, iconsY + 150.0f * zoom, 139.0f * zoom, 34.0f * zoom);
     g.setColour (Palette::panelTop);
     g.fillRect (titleArea);
     drawable->drawWithin (g, titleArea, juce::RectanglePlacement::onlyReduceInSize, 1.0f);
@@ -347,19 +347,44 @@ juce::Image preview (float zoom)
     drawable->drawWithin (g, title.withTrimmedRight (1.0f).withTrimmedBottom (1.0f),
                           juce::RectanglePlacement::onlyReduceInSize, 1.0f);
 
-    auto knob = [&g] (juce::Point<float> c, float r, float value)
+    // Stand-ins for the knobs, with the radii the editor gives them: a ring with ticks and labels for the
+    // two big ones, an upper half arc for the small ones.
+    auto bigKnob =
+        [&g] (juce::Point<float> c, float outer, float inner, float tickIn, float tickOut, float labels, float value)
     {
-        g.setColour (juce::Colour (0xff2e3038));
-        g.fillEllipse (juce::Rectangle<float> (2 * r, 2 * r).withCentre (c));
-        juce::Path arc;
-        arc.addCentredArc (c.x, c.y, r - 3, r - 3, 0, -2.356f, -2.356f + 4.712f * value, true);
+        juce::Path ring;
+        ring.addCentredArc (c.x, c.y, 0.5f * (outer + inner), 0.5f * (outer + inner), 0, -2.556f, 2.556f, true);
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff595e6e), c.x, c.y - outer, juce::Colour (0xff2f343f),
+                                                 c.x, c.y + outer, false));
+        g.strokePath (
+            ring, juce::PathStrokeType (outer - inner, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+        for (int i = 0; i <= 10; ++i)
+        {
+            const auto a = -2.356f + 4.712f * (float) i / 10.0f;
+            g.setColour (Palette::steel);
+            g.drawLine ({ c.getPointOnCircumference (tickIn, a), c.getPointOnCircumference (tickOut, a) }, 1.0f);
+            if (i % 2 == 0)
+                label (g, juce::String (i), c.getPointOnCircumference (labels, a).x - 3.0f,
+                       c.getPointOnCircumference (labels, a).y + 4.0f, 10.0f);
+        }
         g.setColour (Palette::accent);
-        g.strokePath (arc, juce::PathStrokeType (2.0f));
+        g.fillEllipse (juce::Rectangle<float> (6, 6).withCentre (
+            c.getPointOnCircumference (inner - 4.5f, -2.356f + 4.712f * value)));
     };
-    knob (cutoffCentre, cutoffRadius, 0.7f);
-    knob (resonanceCentre, resonanceRadius, 0.3f);
-    knob (wetCentre, smallKnobRadius, 1.0f);
-    knob (panCentre, smallKnobRadius, 0.5f);
+    auto smallKnob = [&g] (juce::Point<float> c, float r, float value)
+    {
+        juce::Path arc, lit;
+        arc.addCentredArc (c.x, c.y, r - 2.0f, r - 2.0f, 0, -1.5708f, 1.5708f, true);
+        lit.addCentredArc (c.x, c.y, r - 2.0f, r - 2.0f, 0, -1.5708f, -1.5708f + 3.1416f * value, true);
+        g.setColour (juce::Colour (0xff2f343f));
+        g.strokePath (arc, juce::PathStrokeType (4.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+        g.setColour (Palette::accent);
+        g.strokePath (lit, juce::PathStrokeType (4.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    };
+    bigKnob (cutoffCentre, 54, 47, 60, 63, 78, 0.7f);
+    bigKnob (resonanceCentre, 35, 30, 40, 42, 54, 0.3f);
+    smallKnob (wetCentre, smallKnobRadius, 1.0f);
+    smallKnob (panCentre, smallKnobRadius, 0.5f);
 
     for (int k = 0; k < 4; ++k)
     {
@@ -390,8 +415,8 @@ juce::Image preview (float zoom)
 
     draw ("bottomBar", 0, (float) bottomBarTop);
     draw ("browserGlow", Layout::browserGlow.getX(), (float) bottomBarTop + Layout::browserGlow.getY());
-    knob (barWetCentre.translated (0, (float) bottomBarTop), barKnobRadius, 0.5f);
-    knob (barMainOutCentre.translated (0, (float) bottomBarTop), barKnobRadius, 0.8f);
+    smallKnob (barWetCentre.translated (0, (float) bottomBarTop), barKnobRadius, 0.5f);
+    smallKnob (barMainOutCentre.translated (0, (float) bottomBarTop), barKnobRadius, 0.8f);
 
     auto fillIcon = [&g] (const juce::String& name, juce::Rectangle<float> area, bool stretch)
     {
@@ -402,6 +427,20 @@ juce::Image preview (float zoom)
         g.setColour (Palette::text);
         g.fillPath (path);
     };
+    // Level meters: the bars at their full-scale marks, and the legend.
+    for (const auto& meter : { inputMeter, outputMeter })
+        for (const auto bar : { 7.0f, 12.0f })
+        {
+            g.setColour (Palette::accent);
+            g.fillRoundedRectangle (meter.getX() + bar, meter.getY() + 30.0f, 2.0f, meter.getHeight() - 30.0f, 1.0f);
+        }
+    for (const auto bar : { 7.0f, 12.0f })
+        g.fillRoundedRectangle (levelMeter.getX(), (float) bottomBarTop + levelMeter.getY() + bar, 70.0f, 2.0f, 1.0f);
+    for (const auto& [text, x] :
+         { std::pair { "-inf", 790.0f }, { "-24", 830.0f }, { "-10", 868.0f }, { "0", 910.0f } })
+        label (g, text, x, (float) bottomBarTop + 25.0f, 8.0f);
+    label (g, "v1.0.1", 880.0f, (float) bottomBarTop + 48.0f, 10.0f);
+
     fillIcon ("iconUndo", undoButton.reduced (1), true);
     fillIcon ("iconRedo", redoButton.reduced (1), true);
     fillIcon ("iconInitialise",

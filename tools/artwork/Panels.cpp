@@ -21,10 +21,11 @@ void drawSweepArc (juce::Graphics& g, Point<float> centre, float radius, juce::C
     g.strokePath (arc, juce::PathStrokeType (weight, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 
-void drawKnobWell (juce::Graphics& g, Point<float> centre, float knobRadius, float arcGap)
+/** The recess of a big knob, and a hairline guide of its sweep between its ticks and its labels. */
+void drawKnobWell (juce::Graphics& g, Point<float> centre, float wellRadius, float guideRadius)
 {
-    Canvas::drawRoundWell (g, centre, knobRadius + 4.0f);
-    drawSweepArc (g, centre, knobRadius + 4.0f + arcGap, Palette::raised, 1.0f);
+    Canvas::drawRoundWell (g, centre, wellRadius);
+    drawSweepArc (g, centre, guideRadius, Palette::raised, 1.0f);
 }
 
 void drawHeaderBand (juce::Graphics& g)
@@ -70,15 +71,17 @@ void drawFilterPanelDetails (juce::Graphics& g)
     g.setColour (Palette::raised);
     g.drawRoundedRectangle (algorithmPlate.reduced (0.5f), corner - 0.5f, 1.0f);
 
-    drawKnobWell (g, cutoffCentre, cutoffRadius, 5.0f);
-    drawKnobWell (g, resonanceCentre, resonanceRadius, 4.0f);
+    drawKnobWell (g, cutoffCentre, cutoffWellRadius, cutoffGuideRadius);
+    drawKnobWell (g, resonanceCentre, resonanceWellRadius, resonanceGuideRadius);
     Canvas::drawRoundWell (g, wetCentre, smallKnobRadius + 3.0f);
     Canvas::drawRoundWell (g, panCentre, smallKnobRadius + 3.0f);
 
     for (const auto x : { inputGrooveX, outputGrooveX })
         Canvas::drawSlotWell (g, { x - 6.0f, grooveTop - 6.5f, 12.0f, grooveBottom - grooveTop + 13.0f }, 6.0f);
+    // The level meters draw two 2-pixel bars at x 7 and 12 of their bounds, from y 7 (full scale, the clip
+    // dots above it) down to their bottom: a slim well holds the pair.
     for (const auto& meter : { inputMeter, outputMeter })
-        Canvas::drawSlotWell (g, meter, 3.0f);
+        Canvas::drawSlotWell (g, { meter.getX() + 4.0f, meter.getY(), 13.0f, meter.getHeight() + 2.0f }, 3.0f);
 
     for (const auto& value : { inputValue, outputValue })
         Canvas::drawSeat (g, value.expanded (1.0f, 0.0f), 3.0f);
@@ -123,10 +126,12 @@ juce::Path raisedTab (int index, bool closed)
     return p;
 }
 
-void drawTabSeparators (juce::Graphics& g)
+/** Hairlines between the flat tabs; none beside the raised one, whose own edge stands there. */
+void drawTabSeparators (juce::Graphics& g, int selectedTab)
 {
-    for (const auto x : { tabs[1].x, tabs[2].x })
-        Canvas::drawHairline (g, x + 0.5f, 11.0f, x + 0.5f, 26.0f, Palette::raised);
+    for (const auto between : { 1, 2 })
+        if (between != selectedTab && between != selectedTab + 1)
+            Canvas::drawHairline (g, tabs[between].x + 0.5f, 11.0f, tabs[between].x + 0.5f, 26.0f, Palette::raised);
 }
 
 void drawMain (juce::Graphics& g)
@@ -138,7 +143,6 @@ void drawMain (juce::Graphics& g)
     drawModulationRow (g);
     drawPanelFrame (g, filterPanel);
     drawFilterPanelDetails (g);
-    drawTabSeparators (g);
 }
 
 /** A glow: a shape filled in colour, blurred, in an image of the given logical size. */
@@ -273,7 +277,8 @@ juce::Image chooserBackground()
             g.fillAll (Palette::gap);
             drawHeaderBand (g);
             drawModulationRow (g);
-            drawPanelFrame (g, filterPanel);
+            // The chooser opens under the raised tab: its panel shows no top edge, so the tab runs into it.
+            drawPanelFrame (g, filterPanel.withTop (filterPanel.getY() - 8.0f));
             const auto top = bandBottom;
             const auto grid = chooserGrid.translated (0.0f, top).expanded (2.0f, 3.0f);
             const auto pane = Rectangle<float> (chooserPane.getX() - 3.0f, grid.getY(),
@@ -348,7 +353,9 @@ juce::Image bottomBar()
                                    .withCentre (centre));
                 Canvas::drawRoundWell (g, centre, barKnobRadius + 2.0f);
             }
-            Canvas::drawSlotWell (g, levelMeter.expanded (2.0f, 1.0f), 3.0f);
+            // The main meter's two bars lie at y 7 and 12 of its bounds, under its legend and over the status line.
+            Canvas::drawSlotWell (
+                g, { levelMeter.getX() - 3.0f, levelMeter.getY() + 4.0f, levelMeter.getWidth() + 2.0f, 13.0f }, 3.0f);
             Canvas::drawRoundWell (g, clipCentre, 15.5f);
         });
 }

@@ -66,7 +66,7 @@ juce::String wordmarkSvg()
     // "SONDREL" in light capitals, widely spaced. The O is the accent, in cyan, and under the word run
     // eight short dashes in the modulation pastels.
     const juce::String word = "SONDREL";
-    constexpr float capsHeight = 38.0f, baseline = 25.0f, tracking = 0.2f;
+    constexpr float capsHeight = 36.0f, baseline = 25.0f, tracking = 0.22f;
     std::vector<Shape> shapes;
     float x = 0.0f;
     for (int i = 0; i < word.length(); ++i)
@@ -89,7 +89,7 @@ juce::String wordmarkSvg()
         shape.path.applyTransform (shift);
     letters = letters.transformedBy (shift);
 
-    const auto dashY = letters.getBottom() + 3.5f, dashGap = 3.0f;
+    const auto dashY = juce::jmin (letters.getBottom() + 3.5f, svgHeight - 2.5f), dashGap = 3.0f;
     const auto dashWidth = (letters.getWidth() - 7.0f * dashGap) / 8.0f;
     for (int i = 0; i < 8; ++i)
     {

@@ -17,7 +17,7 @@ ImageBinary::ImageBinary (juce::Image imageToShow, bool behind, float drawScale)
     setInterceptsMouseClicks (false, false);
 
     if (behind)
-        toBehind (nullptr);
+        toBack(); // without a parent this has no effect; the owner moves it once it is added
     setAlwaysOnTop (! behind);
 }
 

@@ -208,3 +208,20 @@ TEST_F (ButtonTest, ButtonSpanLaysOutCellsAndSelectsExclusively)
     EXPECT_EQ (span.clicks, 1);
     EXPECT_FALSE (buttons[2]->getToggleState()) << "a click alone changes no state";
 }
+
+TEST_F (ButtonTest, TitleComesFromTheEmbeddedWordmark)
+{
+    MulticolorTitleButton title;
+    EXPECT_EQ (title.getName(), "Sondrel");
+    title.loadTitleDrawables();
+    EXPECT_TRUE (title.hasTitle());
+    title.layoutTitle();
+    EXPECT_EQ (title.getBounds(), juce::Rectangle<int> (312, 56, 140, 35));
+
+    int lit = 0;
+    const auto image = title.createComponentSnapshot (title.getLocalBounds(), false, 1.0f);
+    for (int x = 0; x < image.getWidth(); ++x)
+        for (int y = 0; y < image.getHeight(); ++y)
+            lit += image.getPixelAt (x, y).getAlpha() > 128 ? 1 : 0;
+    EXPECT_GT (lit, 200) << "the wordmark is drawn";
+}

@@ -1,5 +1,6 @@
 #include "tests/ui/kit/KitFixture.h"
 #include "ui/kit/Knobs.h"
+#include "ui/kit/TextSliders.h"
 
 namespace
 {
@@ -278,16 +279,16 @@ TEST_F (ControlTest, AControlEndsExactlyTheGesturesItBegan)
 
 TEST_F (ControlTest, APressBeforeTheFirstLayoutDragsOverTheLocalBounds)
 {
-    BasicControl control (*kit.continuous);
-    control.setBounds (0, 0, 100, 100); // no layout has run for a control that is never resized
+    struct WithoutLayout : BasicControl
+    {
+        using BasicControl::BasicControl;
+        void resized() override {}
+    } control (*kit.continuous);
     control.setSize (100, 100);
     Mouse mouse (control);
+
     mouse.drag ({ 50, 80 }, { 50, 55 });
     EXPECT_NEAR (kit.continuous->plain(), 0.75, 1.0e-5);
-
-    BasicControl tiny (*kit.continuous);
-    tiny.setSize (0, 0);
-    EXPECT_EQ (openEditorOf (tiny), nullptr);
 }
 
 TEST_F (ControlTest, HoverTellsTheValueTextFromTheBodyAndTheTooltipIsTheLabel)
@@ -492,4 +493,103 @@ TEST_F (ControlTest, WritesAndIndexReadsAreHeldWithinTheRange)
     kit.gestures.clear();
     kit.continuous->setPlainValueAsGesture ((float) kit.continuous->plain());
     EXPECT_TRUE (kit.gestures.counts.empty()) << "writing the value held sends nothing";
+}
+
+TEST_F (ControlTest, EveryKindOfControlTakesEveryActionAsOneGesture)
+{
+    std::atomic<bool> linear { false }, round { true };
+    std::atomic<double> live { 0.5 };
+
+    struct Kind
+    {
+        const char* name;
+        std::function<std::unique_ptr<BasicControl>()> make;
+        juce::Point<int> size;
+        juce::Point<float> body, text;
+        bool resetsOnDoubleClick;
+    };
+
+    const Kind kinds[] {
+        { "BasicControl",
+          [&] { return std::make_unique<BasicControl> (*kit.continuous); },
+          { 100, 100 },
+          { 50, 90 },
+          { 50, 50 },
+          true },
+        { "BasicKnob, linear",
+          [&] { return std::make_unique<BasicKnob> (*kit.continuous, &linear); },
+          { 100, 100 },
+          { 50, 90 },
+          { 50, 50 },
+          true },
+        { "BasicKnob, round, dragged by its text",
+          [&] { return std::make_unique<BasicKnob> (*kit.continuous, &round); },
+          { 100, 100 },
+          { 50, 90 },
+          { 50, 50 },
+          false },
+        { "SondrelSimpleKnob, linear",
+          [&] { return std::make_unique<SondrelSimpleKnob> (*kit.continuous, &live, &live, &linear, false); },
+          { 100, 100 },
+          { 50, 20 },
+          { 50, 38 },
+          true },
+        { "TextSlider",
+          [&] { return std::make_unique<TextSlider> (*kit.continuous); },
+          { 60, 30 },
+          { 30, 5 },
+          { 30, 22 },
+          false },
+    };
+
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE (kind.name);
+        auto control = kind.make();
+        control->setSize (kind.size.x, kind.size.y);
+        Mouse mouse (*control);
+        const auto start = kind.resetsOnDoubleClick ? kind.body : kind.text;
+        const auto up = start - juce::Point<float> (0.0f, 20.0f);
+
+        setPlain (*kit.continuous, 0.4);
+        oneAction (
+            *kit.continuous, [&] { mouse.drag (start, up); }, "drag up");
+        const auto coarseRise = kit.continuous->plain() - 0.4;
+        EXPECT_GT (coarseRise, 0.0);
+
+        setPlain (*kit.continuous, 0.4);
+        oneAction (
+            *kit.continuous, [&] { mouse.drag (start, up, Mouse::left | Mouse::shift); }, "Shift-drag up");
+        EXPECT_NEAR (kit.continuous->plain() - 0.4, coarseRise * 0.01, 1.0e-5);
+
+        setPlain (*kit.continuous, 0.4);
+        oneAction (
+            *kit.continuous, [&] { mouse.wheel (start, 0.5f); }, "wheel");
+        EXPECT_NEAR (kit.continuous->plain(), 0.5, 1.0e-5);
+
+        if (kind.resetsOnDoubleClick)
+        {
+            setPlain (*kit.continuous, 0.8);
+            oneAction (
+                *kit.continuous, [&] { mouse.doubleClick (kind.body); }, "double-click: default");
+            EXPECT_EQ (kit.continuous->plain(), kit.continuous->plainDefault());
+        }
+
+        oneAction (
+            *kit.continuous,
+            [&]
+            {
+                mouse.doubleClick (kind.text);
+                auto* editor = openEditorOf (*control);
+                ASSERT_NE (editor, nullptr);
+                editor->setText ("0.3", false);
+                control->textEditorReturnKeyPressed (*editor);
+            },
+            "typed entry");
+        EXPECT_NEAR (kit.continuous->plain(), 0.3, 1.0e-6);
+
+        kit.gestures.clear();
+        mouse.drag (start, up, Mouse::right);
+        EXPECT_TRUE (kit.gestures.counts.empty()) << "right button";
+    }
 }

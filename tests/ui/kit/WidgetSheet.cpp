@@ -5,6 +5,7 @@
 
 #include "tests/support/MessageLoop.h"
 #include "tests/ui/kit/KitFixture.h"
+#include "ui/kit/Artwork.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Knobs.h"
 #include "ui/kit/Labels.h"
@@ -35,6 +36,23 @@ struct PlusButton : MonocolorIconButton
         icon.addRectangle (4.0f, 0.0f, 2.0f, 10.0f);
         icon.addRectangle (0.0f, 4.0f, 10.0f, 2.0f);
         iconInset = 3.0f;
+    }
+};
+
+/** The look-and-feel's ten icons, each fitted into 14 x 14, as the buttons show them. */
+struct IconRow : juce::Component
+{
+    void paint (juce::Graphics& g) override
+    {
+        auto* lookAndFeel = KorLnF::of (*this);
+        g.setColour (juce::Colour (0xffd4e4ee));
+        for (int index = 0; index < Artwork::numIcons; ++index)
+        {
+            auto icon = lookAndFeel->getIcon (index);
+            const juce::Rectangle<float> cell ((float) index * 18.0f, 0.0f, 14.0f, 14.0f);
+            if (! icon.isEmpty())
+                g.fillPath (icon, icon.getTransformToScaleToFit (cell, true));
+        }
     }
 };
 
@@ -215,6 +233,7 @@ TEST (WidgetSheet, RendersEveryWidgetInEachState)
                   return std::make_unique<DefaultSizeLabel> ("Default size label");
               return std::make_unique<SecondarySizeLabel> ("Secondary size label");
           } },
+        { "Look-and-feel icons", 178, 14, [&] (State) { return std::make_unique<IconRow>(); } },
         { "ShadowEffect", 90, 50, [&] (State) { return std::make_unique<ShadowedPanel>(); } },
     };
 

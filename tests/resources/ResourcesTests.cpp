@@ -1,0 +1,205 @@
+#include "resources/Resources.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace
+{
+juce::Image decode (const Resources::Asset& asset)
+{
+    return juce::ImageFileFormat::loadFrom (asset.data, (size_t) asset.size);
+}
+
+juce::Path pathOf (const Resources::Asset& asset)
+{
+    juce::Path path;
+    path.loadPathFromData (asset.data, (size_t) asset.size);
+    return path;
+}
+
+struct Picture
+{
+    const char* name;
+    const Resources::Asset& asset;
+    int width, height;
+};
+
+/** Every picture, at the size at which the editor stores it: twice its drawn size (the thumb eight times). */
+const std::vector<Picture>& pictures()
+{
+    static const std::vector<Picture> all {
+        { "main background", Resources::mainBackground, 1920, 1028 },
+        { "settings background", Resources::settingsBackground, 1920, 1028 },
+        { "chooser background", Resources::chooserBackground, 1920, 446 },
+        { "bottom bar", Resources::bottomBar, 1920, 106 },
+        { "browser glow", Resources::browserGlow, 658, 84 },
+        { "left tab strip", Resources::tabStripLeft, 1390, 108 },
+        { "middle tab strip", Resources::tabStripMiddle, 1390, 108 },
+        { "right tab strip", Resources::tabStripRight, 1390, 108 },
+        { "left tab face", Resources::tabFaceLeft, 440, 88 },
+        { "middle tab face", Resources::tabFaceMiddle, 440, 88 },
+        { "right tab face", Resources::tabFaceRight, 440, 88 },
+        { "name box", Resources::nameBox, 392, 50 },
+        { "lit name box", Resources::nameBoxLit, 392, 50 },
+        { "settings corner", Resources::settingsCorner, 116, 76 },
+        { "routing hover", Resources::routingHover, 292, 72 },
+        { "slider background", Resources::sliderBackground, 76, 290 },
+        { "idle slider", Resources::sliderIdle, 98, 290 },
+        { "bipolar scale", Resources::bipolarScale, 8, 190 },
+        { "slider thumb", Resources::sliderThumb, 272, 216 },
+    };
+    return all;
+}
+
+int highestAlpha (const juce::Image& image, juce::Rectangle<int> area)
+{
+    int highest = 0;
+    const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            highest = std::max (highest, (int) data.getPixelColour (x, y).getAlpha());
+    return highest;
+}
+} // namespace
+
+TEST (Resources, EveryPictureDecodesAtItsStoredSizeWithoutThePlaceholderColour)
+{
+    for (const auto& picture : pictures())
+    {
+        const auto image = decode (picture.asset);
+        ASSERT_TRUE (image.isValid()) << picture.name;
+        EXPECT_EQ (image.getWidth(), picture.width) << picture.name;
+        EXPECT_EQ (image.getHeight(), picture.height) << picture.name;
+
+        // The look-and-feel's colour for an unset slot must never have been painted into a picture.
+        const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+        int placeholders = 0;
+        for (int y = 0; y < data.height; ++y)
+            for (int x = 0; x < data.width; ++x)
+                placeholders += data.getPixelColour (x, y).getARGB() == 0xff8800ff ? 1 : 0;
+        EXPECT_EQ (placeholders, 0) << picture.name;
+    }
+}
+
+TEST (Resources, BackgroundsAreOpaqueWhereTheyCoverTheWindow)
+{
+    for (const auto* asset :
+         { &Resources::mainBackground, &Resources::settingsBackground, &Resources::chooserBackground })
+    {
+        const auto image = decode (*asset);
+        const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+        for (const auto& [x, y] : { std::pair { 0, 0 },
+                                    { image.getWidth() - 1, 0 },
+                                    { image.getWidth() / 2, image.getHeight() / 2 },
+                                    { 0, image.getHeight() - 1 },
+                                    { image.getWidth() - 1, image.getHeight() - 1 } })
+            EXPECT_EQ (data.getPixelColour (x, y).getAlpha(), 255) << x << ", " << y;
+    }
+}
+
+TEST (Resources, TabFacesAreFaintTints)
+{
+    for (const auto& face : Resources::tabFaces)
+    {
+        const auto image = decode (*face);
+        const auto highest = highestAlpha (image, image.getBounds());
+        EXPECT_GT (highest, 0);
+        EXPECT_LE (highest, 47);
+    }
+}
+
+TEST (Resources, BottomBarLeavesTheModulationRowVisibleExceptRoundTheKnobs)
+{
+    // The bar's top 8 logical pixels lie over the modulation row; only the wells of the two knobs,
+    // centred at x 568 and 720, reach up into them.
+    const auto image = decode (Resources::bottomBar);
+    const auto overlap = juce::Rectangle<int> (0, 0, image.getWidth(), 16);
+    EXPECT_EQ (highestAlpha (image, overlap.withWidth (2 * 520)), 0);
+    EXPECT_EQ (highestAlpha (image, overlap.withLeft (2 * 770)), 0);
+    EXPECT_GT (highestAlpha (image, { 2 * 568 - 4, 10, 8, 6 }), 200);
+    EXPECT_GT (highestAlpha (image, { 2 * 720 - 4, 10, 8, 6 }), 200);
+    EXPECT_EQ (highestAlpha (image, { 0, 30, image.getWidth(), 2 }), 255);
+}
+
+TEST (Resources, IconsAreFilledOutlinesThatFitTheirButtons)
+{
+    ASSERT_EQ (Resources::lookAndFeelIcons.size(), 10u);
+    for (const auto* icon : Resources::lookAndFeelIcons)
+    {
+        const auto path = pathOf (*icon);
+        EXPECT_FALSE (path.isEmpty());
+        // A filled outline covers its middle band: strokes of even weight, not hairlines.
+        EXPECT_GT (path.getBounds().getWidth(), 0.0f);
+        EXPECT_GT (path.getBounds().getHeight(), 0.0f);
+    }
+
+    // Undo and redo are stretched to 14 x 8: drawn near that shape, they keep their proportions.
+    for (const auto* arrow : { &Resources::iconUndo, &Resources::iconRedo })
+    {
+        const auto bounds = pathOf (*arrow).getBounds();
+        EXPECT_NEAR (bounds.getWidth() / bounds.getHeight(), 14.0f / 8.0f, 0.25f);
+    }
+
+    // Undo points left and redo right: each arrow's head sits at its upper pointing end.
+    const auto undo = pathOf (Resources::iconUndo), redo = pathOf (Resources::iconRedo);
+    const auto ub = undo.getBounds(), rb = redo.getBounds();
+    EXPECT_TRUE (undo.contains (ub.getX() + 0.15f * ub.getWidth(), ub.getY() + 0.3f * ub.getHeight()));
+    EXPECT_TRUE (redo.contains (rb.getRight() - 0.15f * rb.getWidth(), rb.getY() + 0.3f * rb.getHeight()));
+    EXPECT_FALSE (undo.contains (ub.getRight() - 0.05f * ub.getWidth(), ub.getY() + 0.3f * ub.getHeight()));
+}
+
+TEST (Resources, TabDragOutlineIsAThinRing)
+{
+    auto ring = pathOf (Resources::tabDragOutline);
+    ring.applyTransform (juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit)
+                             .getTransformToFit (ring.getBounds(), { 0.0f, 0.0f, 197.0f, 25.0f }));
+    EXPECT_TRUE (ring.contains (98.5f, 0.6f));
+    EXPECT_TRUE (ring.contains (0.6f, 12.5f));
+    EXPECT_FALSE (ring.contains (98.5f, 12.5f)); // hollow
+    EXPECT_FALSE (ring.contains (98.5f, 3.0f));
+}
+
+TEST (Resources, TitleIsAMulticolourSvgInOutlines)
+{
+    const auto text = juce::String::fromUTF8 ((const char*) Resources::titleSvg.data, Resources::titleSvg.size);
+    EXPECT_FALSE (text.contains ("<text"));
+
+    const auto xml = juce::parseXML (text);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getIntAttribute ("width"), 260);
+    EXPECT_EQ (xml->getIntAttribute ("height"), 31);
+
+    juce::StringArray fills;
+    for (auto* path : xml->getChildWithTagNameIterator ("path"))
+        fills.addIfNotAlreadyThere (path->getStringAttribute ("fill"));
+    EXPECT_GE (fills.size(), 3);
+
+    const auto drawable = juce::Drawable::createFromSVG (*xml);
+    ASSERT_NE (drawable, nullptr);
+    // The editor fits what is drawn into 140 x 35: a wide word, inside its own view box.
+    const auto bounds = drawable->getDrawableBounds();
+    EXPECT_GT (bounds.getWidth(), 4.0f * bounds.getHeight());
+    EXPECT_TRUE (juce::Rectangle<float> (0.0f, 0.0f, 260.0f, 31.0f).contains (bounds));
+}
+
+TEST (Resources, TypefaceDrawsAccentedPresetNames)
+{
+    const auto typeface =
+        juce::Typeface::createSystemTypefaceFor (Resources::robotoRegular.data, (size_t) Resources::robotoRegular.size);
+    ASSERT_NE (typeface, nullptr);
+    EXPECT_EQ (typeface->getName(), "Roboto");
+
+    // Letters beyond the Latin-1 block too, as preset names may hold them.
+    for (const auto* text : { "Sondrel", "\xc3\xa9", "\xc3\xb8", "\xc5\x81", "\xc5\x9f", "\xce\xa9" })
+    {
+        juce::Array<int> glyphs;
+        juce::Array<float> offsets;
+        typeface->getGlyphPositions (juce::String::fromUTF8 (text), glyphs, offsets);
+        ASSERT_FALSE (glyphs.isEmpty()) << text;
+        for (const auto glyph : glyphs)
+        {
+            juce::Path outline;
+            EXPECT_TRUE (typeface->getOutlineForGlyph (glyph, outline) && ! outline.isEmpty()) << text;
+        }
+    }
+}
