@@ -19,6 +19,12 @@ set(SONDREL_RESOURCE_FILES
     sliderIdle images/SliderIdle.png
     bipolarScale images/BipolarScale.png
     sliderThumb images/SliderThumb.png
+    schematic0 images/schematics/Schematic0.png
+    schematic1 images/schematics/Schematic1.png
+    schematic2 images/schematics/Schematic2.png
+    schematic3 images/schematics/Schematic3.png
+    schematic4 images/schematics/Schematic4.png
+    schematic5 images/schematics/Schematic5.png
     titleSvg images/Title.svg
     iconSave icons/Save.path
     iconFolder icons/Folder.path
@@ -31,5 +37,53 @@ set(SONDREL_RESOURCE_FILES
     iconSearch icons/Search.path
     iconInitialise icons/Initialise.path
     tabDragOutline icons/TabDragOutline.path
+    kindMetaKnob icons/modulation/MetaKnob.path
+    kindFollower icons/modulation/Follower.path
+    kindAdsr icons/modulation/Adsr.path
+    kindMidiCv icons/modulation/MidiCv.path
+    kindSequencer icons/modulation/Sequencer.path
+    kindRandom icons/modulation/Random.path
+    kindOscillator icons/modulation/Oscillator.path
+    kindPitchDetect icons/modulation/PitchDetect.path
+    sourceNote icons/modulation/SourceNote.path
+    sourceVelocity icons/modulation/SourceVelocity.path
+    sourcePitchWheel icons/modulation/SourcePitchWheel.path
+    sourceModWheel icons/modulation/SourceModWheel.path
+    sourceAftertouch icons/modulation/SourceAftertouch.path
+    sourceSidechainLeft icons/modulation/SourceSidechainLeft.path
+    sourceSidechainRight icons/modulation/SourceSidechainRight.path
+    quaver icons/modulation/Quaver.path
+    ampCabinet0 icons/amplifiers/Cabinet0.path
+    ampCabinet1 icons/amplifiers/Cabinet1.path
+    ampCabinet2 icons/amplifiers/Cabinet2.path
+    ampCabinet3 icons/amplifiers/Cabinet3.path
+    ampCabinet4 icons/amplifiers/Cabinet4.path
+    ampCabinet5 icons/amplifiers/Cabinet5.path
+    ampCabinet6 icons/amplifiers/Cabinet6.path
+    ampCabinet7 icons/amplifiers/Cabinet7.path
+    ampCabinet8 icons/amplifiers/Cabinet8.path
+    ampCabinet9 icons/amplifiers/Cabinet9.path
+    ampFront0 icons/amplifiers/Front0.path
+    ampFront1 icons/amplifiers/Front1.path
+    ampFront2 icons/amplifiers/Front2.path
+    ampFront3 icons/amplifiers/Front3.path
+    ampFront4 icons/amplifiers/Front4.path
+    ampFront5 icons/amplifiers/Front5.path
+    ampFront6 icons/amplifiers/Front6.path
+    ampFront7 icons/amplifiers/Front7.path
+    ampFront8 icons/amplifiers/Front8.path
+    ampFront9 icons/amplifiers/Front9.path
+    ampMicrophone icons/amplifiers/Microphone.path
+    noteDoubleWhole icons/notes/DoubleWhole.path
+    noteWhole icons/notes/Whole.path
+    noteHalf icons/notes/Half.path
+    noteQuarter icons/notes/Quarter.path
+    noteEighth icons/notes/Eighth.path
+    noteSixteenth icons/notes/Sixteenth.path
+    noteThirtySecond icons/notes/ThirtySecond.path
+    noteSixtyFourth icons/notes/SixtyFourth.path
+    noteHundredTwentyEighth icons/notes/HundredTwentyEighth.path
+    noteFermata icons/notes/Fermata.path
+    noteTriplet icons/notes/Triplet.path
     robotoRegular fonts/Roboto-Regular.ttf
 )

@@ -51,6 +51,18 @@ extern const Asset sliderIdle;
 extern const Asset bipolarScale;
 /** Slider thumb, PNG 272 x 216, drawn at scale 0.125. */
 extern const Asset sliderThumb;
+/** Circuit schematic 0 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic0;
+/** Circuit schematic 1 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic1;
+/** Circuit schematic 2 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic2;
+/** Circuit schematic 3 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic3;
+/** Circuit schematic 4 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic4;
+/** Circuit schematic 5 in dark ink, PNG 352 x 352, drawn at scale 0.25. */
+extern const Asset schematic5;
 /** The title, SVG in outlines, 4300 characters. */
 extern const Asset titleSvg;
 /** Icon: save a preset, path stream. */
@@ -75,11 +87,125 @@ extern const Asset iconSearch;
 extern const Asset iconInitialise;
 /** Ring round a dragged or targeted tab's name box, path stream. */
 extern const Asset tabDragOutline;
+/** Modulator kind icon: meta knob, path stream. */
+extern const Asset kindMetaKnob;
+/** Modulator kind icon: envelope follower, path stream. */
+extern const Asset kindFollower;
+/** Modulator kind icon: ADSR envelope, path stream. */
+extern const Asset kindAdsr;
+/** Modulator kind icon: MIDI and CV, path stream. */
+extern const Asset kindMidiCv;
+/** Modulator kind icon: step sequencer, path stream. */
+extern const Asset kindSequencer;
+/** Modulator kind icon: random, path stream. */
+extern const Asset kindRandom;
+/** Modulator kind icon: oscillator, path stream. */
+extern const Asset kindOscillator;
+/** Modulator kind icon: pitch detector, path stream. */
+extern const Asset kindPitchDetect;
+/** MIDI and CV source icon: note, path stream. */
+extern const Asset sourceNote;
+/** MIDI and CV source icon: velocity, path stream. */
+extern const Asset sourceVelocity;
+/** MIDI and CV source icon: pitch wheel, path stream. */
+extern const Asset sourcePitchWheel;
+/** MIDI and CV source icon: mod wheel, path stream. */
+extern const Asset sourceModWheel;
+/** MIDI and CV source icon: aftertouch, path stream. */
+extern const Asset sourceAftertouch;
+/** MIDI and CV source icon: left input, path stream. */
+extern const Asset sourceSidechainLeft;
+/** MIDI and CV source icon: right input, path stream. */
+extern const Asset sourceSidechainRight;
+/** The MIDI toggle's quaver, path stream. */
+extern const Asset quaver;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet0;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet1;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet2;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet3;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet4;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet5;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet6;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet7;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet8;
+/** Amplifier picture: an amplifier's cabinet, path stream. */
+extern const Asset ampCabinet9;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront0;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront1;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront2;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront3;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront4;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront5;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront6;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront7;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront8;
+/** Amplifier picture: an amplifier's front, path stream. */
+extern const Asset ampFront9;
+/** Amplifier picture: the microphone, path stream. */
+extern const Asset ampMicrophone;
+/** Note glyph: double whole note, path stream. */
+extern const Asset noteDoubleWhole;
+/** Note glyph: whole note, path stream. */
+extern const Asset noteWhole;
+/** Note glyph: half note, path stream. */
+extern const Asset noteHalf;
+/** Note glyph: quarter note, path stream. */
+extern const Asset noteQuarter;
+/** Note glyph: eighth note, path stream. */
+extern const Asset noteEighth;
+/** Note glyph: sixteenth note, path stream. */
+extern const Asset noteSixteenth;
+/** Note glyph: thirty-second note, path stream. */
+extern const Asset noteThirtySecond;
+/** Note glyph: sixty-fourth note, path stream. */
+extern const Asset noteSixtyFourth;
+/** Note glyph: hundred-twenty-eighth note, path stream. */
+extern const Asset noteHundredTwentyEighth;
+/** Note glyph: fermata, path stream. */
+extern const Asset noteFermata;
+/** Note glyph: the triplet's 3, path stream. */
+extern const Asset noteTriplet;
 /** Roboto Regular, TrueType, the editor's typeface. */
 extern const Asset robotoRegular;
 
 /** The look-and-feel's icon list, in its order. */
 inline constexpr std::array<const Asset*, 10> lookAndFeelIcons { &iconSave, &iconFolder, &iconFavourite, &iconPrevious, &iconNext, &iconUndo, &iconRedo, &iconDelete, &iconSearch, &iconInitialise };
+
+/** The modulator kinds' icons, in type order. */
+inline constexpr std::array<const Asset*, 8> modulatorKindIcons { &kindMetaKnob, &kindFollower, &kindAdsr, &kindMidiCv, &kindSequencer, &kindRandom, &kindOscillator, &kindPitchDetect };
+
+/** The MIDI and CV sources' icons, sources 0 to 6 (the two inputs reuse 5 and 6). */
+inline constexpr std::array<const Asset*, 7> midiSourceIcons { &sourceNote, &sourceVelocity, &sourcePitchWheel, &sourceModWheel, &sourceAftertouch, &sourceSidechainLeft, &sourceSidechainRight };
+
+/** The delay visuals' note glyphs in their order: double whole to hundred-twenty-eighth, fermata, triplet 3. */
+inline constexpr std::array<const Asset*, 11> noteGlyphs { &noteDoubleWhole, &noteWhole, &noteHalf, &noteQuarter, &noteEighth, &noteSixteenth, &noteThirtySecond, &noteSixtyFourth, &noteHundredTwentyEighth, &noteFermata, &noteTriplet };
+
+/** The six circuit schematics, in their order. */
+inline constexpr std::array<const Asset*, 6> schematics { &schematic0, &schematic1, &schematic2, &schematic3, &schematic4, &schematic5 };
+
+/** The amplifiers' cabinet outlines, models 0 to 9. */
+inline constexpr std::array<const Asset*, 10> ampCabinets { &ampCabinet0, &ampCabinet1, &ampCabinet2, &ampCabinet3, &ampCabinet4, &ampCabinet5, &ampCabinet6, &ampCabinet7, &ampCabinet8, &ampCabinet9 };
+
+/** The amplifiers' fronts, models 0 to 9. */
+inline constexpr std::array<const Asset*, 10> ampFronts { &ampFront0, &ampFront1, &ampFront2, &ampFront3, &ampFront4, &ampFront5, &ampFront6, &ampFront7, &ampFront8, &ampFront9 };
 
 /** The tab strip for each selected tab, left to right. */
 inline constexpr std::array<const Asset*, 3> tabStrips { &tabStripLeft, &tabStripMiddle, &tabStripRight };

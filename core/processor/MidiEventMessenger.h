@@ -12,7 +12,8 @@
 class MidiEventMessenger
 {
 public:
-    /** Registers last in its most derived constructor and unregisters first in its destructor. */
+    /** Registers last in its most derived constructor and unregisters first in its destructor, never from
+        inside its own `midiMessageReceived`. */
     class Listener
     {
     public:

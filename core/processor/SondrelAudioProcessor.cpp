@@ -2,6 +2,8 @@
 
 #include "core/processor/FilterVoice.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr auto relaxed = std::memory_order_relaxed;
@@ -83,6 +85,10 @@ void SondrelAudioProcessor::prepareToPlay (double sampleRate, int maximumExpecte
         setLatencySamples (latencySamples);
 
     bypassDelay.clear();
+
+    // A host that names no usable rate keeps the engine at the rate it had.
+    if (! std::isfinite (sampleRate) || sampleRate < 1000.0)
+        return;
 
     auto& timing = params.timing;
     const auto tempo = timing.tempo.load (relaxed);

@@ -237,9 +237,10 @@ void FilterDSPContainer::beginBlock()
                     postBuild (wantedBuild());
                 }
             }
+            const auto rebuild = requestPending;
             buildLock.exit();
 
-            if (requestPending)
+            if (rebuild)
                 notify();
         }
     }

@@ -96,12 +96,14 @@ public:
 
     Swap getSwapState() const noexcept { return swap; }
     bool isChangingFilter() const noexcept { return swap != Swap::idle; }
+    /** True once the slot runs a pair of the requested type, built for the current rate and factor. */
+    bool isUpToDate() const noexcept
+    {
+        return swap == Swap::idle && ! forceRebuild && currentType == requestedType.load (std::memory_order_relaxed);
+    }
     Power getPowerState() const noexcept { return power; }
     int getEffectiveFactor() const noexcept { return current.oversampling.effectiveFactor; }
     int getGlobalFactor() const noexcept { return current.oversampling.globalFactor; }
-    double getPassGain() const noexcept { return passGain; }
-    double getSwapFade() const noexcept { return fade; }
-
 
     /** What a filter reads of its channel. The filters hold pointers to these fields. */
     struct ChannelValues
@@ -159,13 +161,6 @@ public:
         ~FilterPair();
     };
 
-    /** The two constants that the reverb's wiring points at. */
-    struct ReverbConstants
-    {
-        double quarter = 0.25;
-        double minusOne = -1.0;
-    };
-
     /** What the current pair was built for. */
     const BuildRequest& getCurrentBuild() const noexcept { return current.request; }
 
@@ -200,13 +195,13 @@ private:
     const double* modulationOutputs = nullptr;
     const int* modulationFlags = nullptr;
     DelayMemoryPool* delayPool = nullptr;
+
     // The slot's parameters, read as plain values, and the stereo modes of its amounts (null for pan).
     FilterSlotParams& slotParameters;
     std::array<std::array<const KorParamStereoMod*, destinationCount>, modulationSlots> stereoModes {};
 
     FilterPair current;
     std::array<ChannelValues, 2> channels;
-    ReverbConstants reverbConstants;
 
     double sampleRate = 44100.0, inverseSampleRate = 1.0 / 44100.0;
     int blockSize = 128;
@@ -239,14 +234,15 @@ private:
     bool showsControls = false; ///< the last sample was bypassed: the display shows the plain controls
     double bypassedCutoff = 0.0;
 
-    // The builder. Everything below the lock is touched by both threads only while holding it.
+    // What the builder thread shares: both threads touch these only while holding the build lock.
     juce::CriticalSection buildLock;
     BuildRequest request;
     bool requestPending = false;
     bool resultReady = false;
     FilterPair result;
-    std::array<FilterPair, 2> retired;
+    std::array<FilterPair, 2> retired; ///< filters that left the slot, freed by the builder
 
+    // The audio thread's side of a change of filter.
     Swap swap = Swap::idle;
     double fade = 1.0, fadeStep = 33.333333333333336 / 44100.0;
     bool forceRebuild = false;

@@ -40,7 +40,7 @@ void RandomGenerator::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
     rateFactor = 44100.0 / newSampleRate;
-    phase.prepare (newSampleRate);
+    phase.setSampleRate (newSampleRate); // a new rate keeps the cycle where it is
 }
 
 void RandomGenerator::restart() noexcept

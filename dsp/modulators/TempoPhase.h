@@ -7,10 +7,15 @@
 class TempoPhase
 {
 public:
-    /** A correction glides over one second; the phase starts at -1. */
+    TempoPhase() noexcept { sync.phase = -1.0; }
+
+    /** A correction glides over one second of `sampleRate`; the phase stays where it is. */
+    void setSampleRate (double sampleRate) noexcept { sync.step = 1.0 / sampleRate; }
+
+    /** As `setSampleRate`, and back to the start of a cycle (-1) without a correction. */
     void prepare (double sampleRate) noexcept
     {
-        sync.step = 1.0 / sampleRate;
+        setSampleRate (sampleRate);
         sync.phase = -1.0;
         cancelCorrection();
     }

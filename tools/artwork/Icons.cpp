@@ -28,7 +28,7 @@ juce::Path save()
     body.lineTo (3.5f, 5.5f);
     body.quadraticTo (3.5f, 3.5f, 5.5f, 3.5f);
     body.closeSubPath();
-    auto icon = stroked (body);
+    auto icon = stroked (body, 2.3f);
 
     juce::Path shutter;
     shutter.addRoundedRectangle (7.5f, 3.5f, 7.5f, 5.5f, 1.0f);
@@ -36,7 +36,7 @@ juce::Path save()
 
     juce::Path label;
     label.addRoundedRectangle (7.5f, 13.0f, 9.0f, 7.5f, 1.0f);
-    icon.addPath (stroked (label));
+    icon.addPath (stroked (label, 2.1f));
     return icon;
 }
 
@@ -131,21 +131,22 @@ juce::Path search()
 
 juce::Path initialise()
 {
-    // Start again: a circular arrow, open at the top right, its head pointing along the turn.
+    // Start again: a circular arrow, open at the top, its head pointing along the turn.
     constexpr float cx = 12.0f, cy = 12.5f, r = 7.5f;
     constexpr auto pi = juce::MathConstants<float>::pi;
     juce::Path arc;
-    arc.addCentredArc (cx, cy, r, r, 0.0f, 0.3f * pi, 1.82f * pi, true);
+    arc.addCentredArc (cx, cy, r, r, 0.0f, 0.18f * pi, 1.72f * pi, true);
     auto icon = stroked (arc, 2.2f);
 
-    const auto end = 0.3f * pi; // where the head sits, clockwise from straight up
+    // The head at the end of the turn, pointing on clockwise into the gap.
+    const auto end = 1.72f * pi;
     const juce::Point<float> tip { cx + r * std::sin (end), cy - r * std::cos (end) };
-    const juce::Point<float> along { std::cos (end), std::sin (end) }; // the direction of the turn there
+    const juce::Point<float> along { std::cos (end), std::sin (end) }; // clockwise tangent there
     const juce::Point<float> out { std::sin (end), -std::cos (end) };
     juce::Path head;
-    head.startNewSubPath (tip + along * 3.2f);
-    head.lineTo (tip - along * 2.6f + out * 3.6f);
-    head.lineTo (tip - along * 2.6f - out * 3.6f);
+    head.startNewSubPath (tip + along * 4.6f);
+    head.lineTo (tip - along * 0.4f + out * 4.2f);
+    head.lineTo (tip - along * 0.4f - out * 4.2f);
     head.closeSubPath();
     icon.addPath (head);
     return icon;

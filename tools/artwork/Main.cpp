@@ -122,6 +122,17 @@ void drawAll()
     addPicture ("bipolarScale", "images/BipolarScale.png", "Scale beside a bipolar slider", bipolarScale());
     addPicture ("sliderThumb", "images/SliderThumb.png", "Slider thumb", sliderThumb(), 8.0f);
 
+    {
+        int index = 0;
+        for (const auto& schematic : circuitSchematics())
+        {
+            addPicture ("schematic" + juce::String (index),
+                        "images/schematics/Schematic" + juce::String (index) + ".png",
+                        "Circuit schematic " + juce::String (index) + " in dark ink", schematic, 4.0f);
+            ++index;
+        }
+    }
+
     const auto svg = wordmarkSvg();
     addBytes ("titleSvg", "images/Title.svg",
               "The title, SVG in outlines, " + juce::String (svg.length()) + " characters",
@@ -132,6 +143,21 @@ void drawAll()
                  juce::String ("Icon: ") + icon.role, icon.path);
     addPath ("tabDragOutline", "icons/TabDragOutline.path", "Ring round a dragged or targeted tab's name box",
              tabDragOutline());
+
+    for (const auto& icon : modulatorKindIcons())
+        addPath (icon.name, "icons/modulation/" + juce::String (icon.name).substring (4) + ".path",
+                 juce::String ("Modulator kind icon: ") + icon.role, icon.path);
+    for (const auto& icon : midiSourceIcons())
+        addPath (icon.name, "icons/modulation/Source" + juce::String (icon.name).substring (6) + ".path",
+                 juce::String ("MIDI and CV source icon: ") + icon.role, icon.path);
+    addPath ("quaver", "icons/modulation/Quaver.path", "The MIDI toggle's quaver", quaver());
+
+    for (const auto& path : amplifierPaths())
+        addPath (path.name, "icons/amplifiers/" + juce::String (path.name).substring (3) + ".path",
+                 juce::String ("Amplifier picture: ") + path.role, path.path);
+    for (const auto& glyph : noteGlyphs())
+        addPath (glyph.name, "icons/notes/" + juce::String (glyph.name).substring (4) + ".path",
+                 juce::String ("Note glyph: ") + glyph.role, glyph.path);
 }
 
 void addFont (const juce::File& robotoFolder, const juce::File& licence)
@@ -172,6 +198,24 @@ juce::String header()
     group ("The look-and-feel's icon list, in its order.", "lookAndFeelIcons",
            { "iconSave", "iconFolder", "iconFavourite", "iconPrevious", "iconNext", "iconUndo", "iconRedo",
              "iconDelete", "iconSearch", "iconInitialise" });
+    group ("The modulator kinds' icons, in type order.", "modulatorKindIcons",
+           { "kindMetaKnob", "kindFollower", "kindAdsr", "kindMidiCv", "kindSequencer", "kindRandom", "kindOscillator",
+             "kindPitchDetect" });
+    group ("The MIDI and CV sources' icons, sources 0 to 6 (the two inputs reuse 5 and 6).", "midiSourceIcons",
+           { "sourceNote", "sourceVelocity", "sourcePitchWheel", "sourceModWheel", "sourceAftertouch",
+             "sourceSidechainLeft", "sourceSidechainRight" });
+    group ("The delay visuals' note glyphs in their order: double whole to hundred-twenty-eighth, fermata, triplet 3.",
+           "noteGlyphs",
+           { "noteDoubleWhole", "noteWhole", "noteHalf", "noteQuarter", "noteEighth", "noteSixteenth",
+             "noteThirtySecond", "noteSixtyFourth", "noteHundredTwentyEighth", "noteFermata", "noteTriplet" });
+    group ("The six circuit schematics, in their order.", "schematics",
+           { "schematic0", "schematic1", "schematic2", "schematic3", "schematic4", "schematic5" });
+    group ("The amplifiers' cabinet outlines, models 0 to 9.", "ampCabinets",
+           { "ampCabinet0", "ampCabinet1", "ampCabinet2", "ampCabinet3", "ampCabinet4", "ampCabinet5", "ampCabinet6",
+             "ampCabinet7", "ampCabinet8", "ampCabinet9" });
+    group ("The amplifiers' fronts, models 0 to 9.", "ampFronts",
+           { "ampFront0", "ampFront1", "ampFront2", "ampFront3", "ampFront4", "ampFront5", "ampFront6", "ampFront7",
+             "ampFront8", "ampFront9" });
     group ("The tab strip for each selected tab, left to right.", "tabStrips",
            { "tabStripLeft", "tabStripMiddle", "tabStripRight" });
     group ("The powered-tab tint for each tab position, left to right.", "tabFaces",
@@ -253,7 +297,7 @@ juce::Image contactSheet (float zoom)
         rowHeight = juce::jmax (rowHeight, h);
     }
     const auto iconsY = y + rowHeight + 40.0f;
-    const auto sheetHeight = (int) (iconsY + 260.0f * zoom);
+    const auto sheetHeight = (int) (iconsY + 800.0f * zoom);
 
     juce::Image sheet (juce::Image::RGB, sheetWidth, sheetHeight, true, juce::SoftwareImageType());
     juce::Graphics g (sheet);
@@ -272,31 +316,100 @@ juce::Image contactSheet (float zoom)
                p.area.getX(), p.area.getBottom() + 14.0f);
     }
 
-    // Icons at the sizes the editor fills them, and larger.
+    // Icons at the sizes the editor fills them, and larger, wrapping into rows.
     label (g, "Icons at 14, 20 and 40 pixels; undo and redo stretched to 14 x 8; the tab outline at 197 x 25", 20.0f,
            iconsY);
-    float ix = 20.0f;
+    float ix = 20.0f, iy = iconsY + 20.0f * zoom;
     for (const auto& output : outputs)
     {
-        if (! output.isPath || output.name == "tabDragOutline")
+        if (! output.isPath || output.name == "tabDragOutline" || output.name.startsWith ("note")
+            || output.name.startsWith ("amp"))
             continue;
+        if (ix + 104.0f * zoom > (float) sheetWidth)
+        {
+            ix = 20.0f;
+            iy += 50.0f * zoom;
+        }
         const auto stretched = output.name == "iconUndo" || output.name == "iconRedo";
         for (const auto size : { 14.0f, 20.0f, 40.0f })
         {
             auto path = pathOf (output.name);
-            const auto area = juce::Rectangle<float> (ix, iconsY + 20.0f * zoom, size * zoom,
-                                                      (stretched ? size * 8.0f / 14.0f : size) * zoom);
+            const auto area =
+                juce::Rectangle<float> (ix, iy, size * zoom, (stretched ? size * 8.0f / 14.0f : size) * zoom);
             path.applyTransform (stretched ? juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit)
                                                  .getTransformToFit (path.getBounds(), area)
                                            : path.getTransformToScaleToFit (area, true));
             g.setColour (Palette::text);
             g.fillPath (path);
-            ix += (size + 10.0f) * zoom;
+            ix += (size + 6.0f) * zoom;
         }
-        ix += 14.0f * zoom;
+        ix += 18.0f * zoom;
     }
+    // The note glyphs on their shared canvas, each with the dot and the triplet's 3 laid over it faintly,
+    // as the delay visuals show them, at the size of the cutoff knob's visual and at twice that.
+    iy += 56.0f * zoom;
+    ix = 20.0f;
+    for (const auto scale : { 0.45f, 0.9f })
+    {
+        for (const auto& output : outputs)
+        {
+            if (! output.name.startsWith ("note"))
+                continue;
+            const auto transform = juce::AffineTransform::scale (scale * zoom).translated (ix, iy);
+            g.setColour (Palette::text);
+            g.fillPath (pathOf (output.name), transform);
+            if (output.name != "noteTriplet" && output.name != "noteFermata")
+            {
+                g.setColour (Palette::accent.withAlpha (0.6f));
+                g.fillEllipse (juce::Rectangle<float> (52.0f, 80.0f, 6.0f, 6.0f).transformedBy (transform));
+                g.fillPath (pathOf ("noteTriplet"), transform);
+            }
+            ix += 62.0f * scale * zoom;
+        }
+        ix += 20.0f * zoom;
+    }
+    iy += 112.0f * 0.9f * zoom;
+
+    // The ten amplifiers as the visual assembles them: front shifted by its offset, cabinet over it, at
+    // 40 pixels and at 120.
+    const juce::Point<float> offsets[] { { 5.0f, 21.0f }, { 4.6f, 31.55f }, { 7.0f, 33.0f }, { 5.0f, 17.0f },
+                                         { 4.5f, 18.7f }, { 5.0f, 11.0f },  { 2.0f, 25.5f }, { 5.0f, 6.0f },
+                                         { 2.0f, 21.5f }, { 0.0f, 15.0f } };
+    ix = 20.0f;
+    for (const auto box : { 40.0f, 120.0f })
+    {
+        for (int m = 0; m < 10; ++m)
+        {
+            auto cabinet = pathOf ("ampCabinet" + juce::String (m));
+            auto front = pathOf ("ampFront" + juce::String (m));
+            front.applyTransform (juce::AffineTransform::translation (offsets[m]));
+            const auto fit =
+                cabinet.getTransformToScaleToFit (juce::Rectangle<float> (ix, iy, box * zoom, box * zoom), true);
+            g.setColour (Palette::accent.withAlpha (0.55f));
+            g.fillPath (front, fit);
+            g.setColour (Palette::text);
+            g.fillPath (cabinet, fit);
+            if (m == 0 && box > 50.0f)
+            {
+                g.setColour (Palette::text.withAlpha (0.67f));
+                g.fillPath (pathOf ("ampMicrophone"),
+                            juce::AffineTransform::translation (front.getBounds().getCentreX(),
+                                                                front.getBounds().getY() - 18.0f)
+                                .followedBy (fit));
+            }
+            ix += (box + 12.0f) * zoom;
+            if (ix > (float) sheetWidth - (box + 12.0f) * zoom)
+            {
+                ix = 20.0f;
+                iy += (box + 12.0f) * zoom;
+            }
+        }
+        ix = 20.0f;
+        iy += (box + 16.0f) * zoom;
+    }
+    const auto outlineY = iy + 20.0f * zoom;
     auto outline = pathOf ("tabDragOutline");
-    const auto box = juce::Rectangle<float> (20.0f, iconsY + 80.0f * zoom, 197.0f * zoom, 25.0f * zoom);
+    const auto box = juce::Rectangle<float> (20.0f, outlineY, 197.0f * zoom, 25.0f * zoom);
     outline.applyTransform (
         juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit).getTransformToFit (outline.getBounds(), box));
     g.setColour (Palette::accent);
@@ -308,7 +421,7 @@ juce::Image contactSheet (float zoom)
     check (xml != nullptr, "the title SVG does not parse");
     auto drawable = juce::Drawable::createFromSVG (*xml);
     check (drawable != nullptr, "the title SVG gives no drawable");
-    const auto titleArea = juce::Rectangle<float> (300.0f * zoom, iconsY + 150.0f * zoom, 139.0f * zoom, 34.0f * zoom);
+    const auto titleArea = juce::Rectangle<float> (300.0f * zoom, outlineY, 139.0f * zoom, 34.0f * zoom);
     g.setColour (Palette::panelTop);
     g.fillRect (titleArea);
     drawable->drawWithin (g, titleArea, juce::RectanglePlacement::onlyReduceInSize, 1.0f);

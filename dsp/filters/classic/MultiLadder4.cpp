@@ -118,7 +118,7 @@ double MultiLadder4::process()
         highInput = high[n];
     }
 
-    // The band-pass of n poles is scaled so that the four pole counts peak alike.
+    // The band-pass of n poles: the low-pass tap through n one-pole high-passes, with gains 1, 1.5, 2 and 2.4.
     static constexpr std::array bandGains { 1.0, 1.5, 2.0, 2.4 };
     std::array<double, 5> rows {};
     for (size_t n = 0; n < 4; ++n)

@@ -38,7 +38,7 @@ private:
     double preGain = 1.0;
     double outGain = 1.0;
 
-    /** Gain of the drive stage's one-poles, whose corner is 120 Hz at the base rate. */
+    /** Gain of the drive stage's one-poles: tan (pi 60 / fs), a corner of 60 Hz times the oversampling factor. */
     double gDC = 0.0, GDC = 0.0;
 
     double s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0;

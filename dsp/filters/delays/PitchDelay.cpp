@@ -20,7 +20,7 @@ void PitchDelay::sampleRateChanged()
 {
     twoOverOversampledRate = normalisingConstant;
     dampingScale = 22000.0 * normalisingConstant;
-    dcCoefficient = fastExp2 (onePoleExponent * 10.0 * normalisingConstant); // 20 Hz
+    dcCoefficient = fastExp2 (onePoleExponent * 10.0 * normalisingConstant); // a DC blocker at 10 Hz
     phase.setRate (sampleRate * oversamplingFactor);
 }
 

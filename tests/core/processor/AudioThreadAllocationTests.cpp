@@ -8,6 +8,14 @@
 #include <new>
 #include <thread>
 
+// Where the C library lets a program replace malloc, the watch counts the framework's own allocations too;
+// sanitizers keep malloc for themselves.
+#if defined(__GLIBC__) && ! defined(__SANITIZE_THREAD__) && ! defined(__SANITIZE_ADDRESS__)
+#define SONDREL_WATCH_MALLOC 1
+#else
+#define SONDREL_WATCH_MALLOC 0
+#endif
+
 namespace
 {
 thread_local bool watching = false;
@@ -16,7 +24,7 @@ std::atomic<int> allocationsWhileWatching { 0 };
 void* allocate (std::size_t size)
 {
     // Counted by malloc itself where malloc is ours.
-#if ! defined(__GLIBC__)
+#if ! SONDREL_WATCH_MALLOC
     if (watching)
         allocationsWhileWatching.fetch_add (1);
 #endif
@@ -67,7 +75,7 @@ void* operator new[] (std::size_t size, std::align_val_t a)
 }
 void operator delete (void* p) noexcept
 {
-#if ! defined(__GLIBC__)
+#if ! SONDREL_WATCH_MALLOC
     if (watching && p != nullptr)
         allocationsWhileWatching.fetch_add (1);
 #endif
@@ -102,7 +110,7 @@ void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
     operator delete (p);
 }
 
-#if defined(__GLIBC__)
+#if SONDREL_WATCH_MALLOC
 // The framework's containers take their memory from malloc directly.
 extern "C" {
 void* __libc_malloc (std::size_t);

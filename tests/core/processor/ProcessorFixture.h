@@ -61,8 +61,7 @@ struct PreparedProcessor
         const juce::ScopedLock sl (synth.getLock());
         auto* voice = dynamic_cast<FilterVoice*> (synth.getVoice (0));
         for (int slot = 0; slot < 3; ++slot)
-            if (voice->getSlot (slot).isChangingFilter()
-                || voice->getSlot (slot).getCurrentType() != voice->getSlot (slot).getRequestedType())
+            if (! voice->getSlot (slot).isUpToDate())
                 return true;
         return false;
     }

@@ -376,3 +376,81 @@ TEST (SignalPath, PanicFadesTheProcessedOutputOutClearsAndFadesBackIn)
     EXPECT_NEAR ((double) std::distance (output.begin(), quietest), 1440.0, 100.0);
     EXPECT_NEAR (output.back(), 0.5f, 1e-4f);
 }
+
+TEST (SignalPath, AnOscillatorInAModulationSlotMovesTheCutoff)
+{
+    PreparedProcessor p;
+    auto& modulator = p.params().modSlot[0];
+    PreparedProcessor::set (*modulator.power, 1);
+    PreparedProcessor::set (*modulator.selectedModulator, 6); // the oscillator
+    PreparedProcessor::set (*p.params().filter[0].amount (Destination::cutoff, 0, Side::left), 0.5);
+    PreparedProcessor::set (*p.params().filter[0].cutoff, 0.5);
+    p.settle();
+
+    auto lowest = 1.0, highest = 0.0;
+    for (int block = 0; block < 200; ++block)
+    {
+        p.runBlock (0.0f, 0.0f, 256);
+        const auto cutoff = p.params().filterLive[0].value (Destination::cutoff, 0).load();
+        lowest = std::min (lowest, cutoff);
+        highest = std::max (highest, cutoff);
+    }
+    EXPECT_GT (highest - lowest, 0.2);
+    EXPECT_NE (p.params().modulationLive[0].output.load(), 0.0f);
+}
+
+TEST (SignalPath, AMonoInputFeedsBothChannelsAndAMonoOutputHearsOneMix)
+{
+    const auto mono = juce::AudioChannelSet::mono();
+    const auto stereo = juce::AudioChannelSet::stereo();
+
+    for (const auto& [output, channels] : { std::pair { stereo, 2 }, { mono, 1 } })
+    {
+        SondrelAudioProcessor processor;
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (mono);
+        layout.inputBuses.add (mono);
+        layout.outputBuses.add (output);
+        ASSERT_TRUE (processor.setBusesLayout (layout));
+        processor.prepareToPlay (PreparedProcessor::rate, 256);
+
+        auto& p = processor.getParams();
+        PreparedProcessor::set (*p.filter[0].selectedFilter, 5);
+        PreparedProcessor::set (*p.global.wet, 1.0);
+
+        // Input 0.25 on the main channel and 0.9 on the side chain, which must not be heard.
+        juce::AudioBuffer<float> buffer (2, 256);
+        auto runBlocks = [&]
+        {
+            for (int block = 0; block < 20; ++block)
+            {
+                for (int i = 0; i < 256; ++i)
+                {
+                    buffer.setSample (0, i, 0.25f);
+                    buffer.setSample (1, i, 0.9f);
+                }
+                juce::MidiBuffer midi;
+                processor.processBlock (buffer, midi);
+            }
+            return std::abs (buffer.getSample (0, 255) - 0.25f) < 1e-4f;
+        };
+        EXPECT_TRUE (waitUntil (runBlocks)) << channels;
+        runBlocks();
+
+        EXPECT_NEAR (buffer.getSample (0, 255), 0.25f, 1e-4f) << channels;
+        if (channels == 2)
+        {
+            EXPECT_NEAR (buffer.getSample (1, 255), 0.25f, 1e-4f);
+        }
+    }
+}
+
+TEST (SignalPath, APreparationWithoutARateKeepsTheSoundFinite)
+{
+    PreparedProcessor p;
+    p.processor.prepareToPlay (0.0, 512);
+    p.settle (0.25f, 0.25f);
+    const auto [left, right] = p.runBlock (0.25f, 0.25f);
+    EXPECT_TRUE (std::isfinite (left) && std::isfinite (right));
+    EXPECT_EQ (p.params().timing.sampleRate.load(), PreparedProcessor::rate);
+}

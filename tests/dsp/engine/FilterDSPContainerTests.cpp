@@ -69,7 +69,7 @@ struct Slot
             [this]
             {
                 runBlocks (64);
-                return container->getCurrentType() == container->getRequestedType() && ! container->isChangingFilter();
+                return container->isUpToDate();
             });
     }
 

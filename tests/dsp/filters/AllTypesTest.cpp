@@ -184,3 +184,47 @@ TEST (AllTypes, EachLabelledSliderChangesTheOutputAndNoOtherDoes)
         }
     }
 }
+
+TEST (AllTypes, EveryDelayLineFitsTheSlotsMemory)
+{
+    // Seconds of delay per line, as each algorithm reserves them; the reverb runs at the host rate.
+    struct Lines
+    {
+        int type;
+        std::vector<double> seconds;
+    };
+    const std::vector<Lines> types {
+        { 24, { 4.0 } },
+        { 25, std::vector<double> (8, 2.0) },
+        { 26, std::vector<double> (12, 1.5) },
+        { 27, std::vector<double> (4, 4.0) },
+        { 36, std::vector<double> (4, 1.0) },
+        { 41, { 25.0 } },
+        { 42, { 25.0 } },
+        { 45, { 25.0 } },
+        { 46, { 12.5, 12.5 } },
+    };
+
+    struct Rate
+    {
+        double sampleRate;
+        int factor;
+    };
+    for (const auto& [sampleRate, factor] : { Rate { 8000.0, 1 }, { 44100.0, 2 }, { 48000.0, 4 }, { 192000.0, 8 } })
+    {
+        for (const auto& lines : types)
+        {
+            PairRig rig (lines.type, sampleRate, factor);
+            std::size_t expected = 0;
+            for (const auto seconds : lines.seconds)
+                expected += 2 * (static_cast<std::size_t> (factor * sampleRate * seconds) + 5);
+            EXPECT_EQ (rig.getPool().getFill(), expected) << lines.type << " at " << sampleRate << " Hz x" << factor;
+        }
+
+        // The pre-delay and the 27 lines of each network, at the host rate.
+        PairRig reverb (35, sampleRate, factor);
+        const auto perInstance =
+            static_cast<std::size_t> (sampleRate) * 23 + 5 + 27 * (static_cast<std::size_t> (sampleRate * 1.5) + 5);
+        EXPECT_EQ (reverb.getPool().getFill(), 2 * perInstance) << "35 at " << sampleRate << " Hz x" << factor;
+    }
+}

@@ -227,7 +227,10 @@ PairRig::PairRig (int type, double rate, int oversampling) : factor (oversamplin
     right->prepare (sampleRate, 128, factor);
 
     // As the slot does after a swap: size the pool for the global factor, then give the lines their lengths.
-    pool.resize (sampleRate, oversampling, 52);
+    if (oversampling * 52 < 128)
+        pool.resize (sampleRate, 1, 128);
+    else
+        pool.resize (sampleRate, oversampling, 52);
     seat();
 }
 

@@ -64,6 +64,8 @@ public:
 
     std::unique_ptr<FilterBaseClass> left, right;
 
+    const DelayMemoryPool& getPool() const noexcept { return pool; }
+
 private:
     void seat();
 

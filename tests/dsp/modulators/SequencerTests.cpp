@@ -1,3 +1,4 @@
+#include "core/params/KorParamSequencer.h"
 #include "dsp/modulators/ModulatorTables.h"
 #include "dsp/modulators/ShapeSequencerSmooth.h"
 #include "tests/dsp/modulators/ModulatorFixtures.h"
@@ -57,6 +58,13 @@ struct Sequencer
     std::atomic<double> wholeNoteIncrement { (2.0 / rate) * (120.0 / 240.0) };
     ShapeSequencerSmooth sequencer;
 };
+
+/** The rate parameter of a sequencer whose tempo switch is on, for its texts. */
+struct SyncedRate
+{
+    KorParamOnOff sync { "sync", "", true, "On", "Off" };
+    KorParamShapeSeqRate rate { "rate", "", &sync, 0.34f };
+};
 } // namespace
 
 TEST (Sequencer, AtOneHundredAndTwentyBeatsTheDefaultRateRunsOneCycleInTwoSeconds)
@@ -71,25 +79,33 @@ TEST (Sequencer, AtOneHundredAndTwentyBeatsTheDefaultRateRunsOneCycleInTwoSecond
 TEST (Sequencer, ARateTypedAsAnEighthPlaysEighths)
 {
     // Typing "1/8" stores 17/26 as a float, a hair below the boundary of the division.
+    SyncedRate typed;
     Sequencer sequencer;
-    Settings::set (sequencer.rateSetting, (double) (17.0f / 26.0f));
+    Settings::set (sequencer.rateSetting, (double) typed.rate.getValueForText ("1/8"));
     const auto lengths = sequencer.cycleLengths (1.2);
     ASSERT_GE (lengths.size(), 3u);
     for (const auto length : lengths)
         EXPECT_NEAR (length, 0.250, 0.5 / rate);
 }
 
-TEST (TempoDivisions, EveryRateTheTextsGiveForADivisionPlaysThatDivision)
+TEST (TempoDivisions, EveryRateThatShowsADivisionPlaysThatDivision)
 {
+    SyncedRate synced;
+    const auto& names = KorParamShapeSeqRate::rateNames();
     for (int index = 0; index < 27; ++index)
     {
-        const auto typed = (double) ((float) index / 26.0f);
-        EXPECT_EQ (TempoDivisions::indexFor (typed), index);
-        EXPECT_EQ (TempoDivisions::indexFor (typed + 0.5 / 26.0), index) << "the middle of the division's span";
+        const auto typed = (double) synced.rate.getValueForText (names[index]);
+        EXPECT_EQ (TempoDivisions::indexFor (typed), index) << names[index];
+
+        for (const auto value : { typed, typed + 0.5 / 26.0, typed + 0.999 / 26.0 })
+            if (value <= 1.0)
+            {
+                EXPECT_EQ (synced.rate.getText ((float) value, 16), names[TempoDivisions::indexFor (value)]) << value;
+            }
     }
     EXPECT_EQ (TempoDivisions::indexFor (1.0), 26);
-    EXPECT_EQ (TempoDivisions::cyclesFor (17.0 / 26.0), 8.0) << "\"1/8\": eight cycles per whole note";
-    EXPECT_EQ (TempoDivisions::cyclesFor (16.0 / 26.0), 16.0 / 3.0) << "\"1/8 d\"";
+    EXPECT_EQ (TempoDivisions::cyclesFor (synced.rate.getValueForText ("1/8")), 8.0) << "eight cycles a whole note";
+    EXPECT_EQ (TempoDivisions::cyclesFor (synced.rate.getValueForText ("1/8 d")), 16.0 / 3.0);
 }
 
 TEST (Sequencer, AFreeRateOfZeroStaysFiniteUnderAnyModulation)
