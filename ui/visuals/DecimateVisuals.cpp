@@ -1,0 +1,300 @@
+#include "ui/visuals/DecimateVisuals.h"
+
+#include <cmath>
+
+using VisualMaths::alphaOf;
+using VisualMaths::hueShifted;
+using Point = juce::Point<float>;
+
+void DecimateVisual::Step::cubic (Point c1, Point c2, Point end)
+{
+    if (count < segments)
+        segment[(size_t) count++] = { c1, c2, end };
+}
+
+void DecimateVisual::Step::pad()
+{
+    const auto last = count > 0 ? segment[(size_t) count - 1][2] : Point {};
+
+    while (count < segments)
+        segment[(size_t) count++] = { last, last, last };
+}
+
+namespace
+{
+using Step = DecimateVisual::Step;
+using Geometry = DecimateVisual::StepGeometry;
+
+float previousLevel (const Geometry& s)
+{
+    return s.Y - s.dp;
+}
+float currentLevel (const Geometry& s)
+{
+    return s.Y - s.dc;
+}
+
+void impulse (const Geometry& s, Step& step)
+{
+    const auto yp = previousLevel (s), yc = currentLevel (s), X = s.X, hs = s.hs;
+    step.line ({ X, yp + hs });
+    step.cubic ({ X, yp }, { X, yp }, { X, yc + hs });
+    step.line ({ X, yc - hs });
+    step.cubic ({ X, yc - hs }, { X, yc - hs }, { X + hs, yc - hs });
+    step.line ({ X + hs, yp - hs });
+}
+
+void spikeAndHold (const Geometry& s, Step& step)
+{
+    const auto yp = previousLevel (s), yc = currentLevel (s), X = s.X, hs = s.hs;
+    step.line ({ X, yp + hs });
+    step.cubic ({ X, yp }, { X, yp }, { X, yc + hs });
+    step.line ({ X, yc - hs });
+    step.cubic ({ X, yc - hs }, { X, yc - hs }, { X + hs, yc });
+}
+
+void hardStep (const Geometry& s, Step& step)
+{
+    const auto yp = previousLevel (s), yc = currentLevel (s), X = s.X, hs = s.hs;
+    step.line ({ X, yp });
+    step.cubic ({ X, yp }, { X, yp }, { X, yc + hs });
+    step.line ({ X, yc });
+    step.cubic ({ X, yc }, { X, yc }, { X + hs, yc });
+}
+
+void roundedStep (const Geometry& s, Step& step)
+{
+    const auto yp = previousLevel (s), yc = currentLevel (s), X = s.X, hs = s.hs;
+    const auto a = 0.07f * s.sw, b = 0.1575f * s.sw;
+    step.cubic ({ X - b, yp }, { X - b, yp }, { X - a, yp - a });
+    step.cubic ({ X, yp - b }, { X, yp - b }, { X, yc + hs });
+    step.cubic ({ X, yc + b }, { X, yc + b }, { X + a, yc + a });
+    step.cubic ({ X + b, yc }, { X + b, yc }, { X + hs, yc });
+}
+
+void slantedStep (const Geometry& s, Step& step, float t)
+{
+    const auto yp = previousLevel (s), yc = currentLevel (s), X = s.X, hs = s.hs;
+    step.cubic ({ X - hs, yp }, { X - t, yp - t }, { X - t, yp - t });
+    step.cubic ({ X - t, yp - t }, { X, yc + hs }, { X, yc + hs });
+    step.cubic ({ X, yc + hs }, { X + t, yc + t }, { X + t, yc + t });
+    step.cubic ({ X + t, yc + t }, { X + hs, yc }, { X + hs, yc });
+}
+
+void slantedThird (const Geometry& s, Step& step)
+{
+    slantedStep (s, step, s.hs / 3.0f);
+}
+void slantedHalf (const Geometry& s, Step& step)
+{
+    slantedStep (s, step, s.hs / 2.0f);
+}
+
+void smoothStep (const Geometry& s, Step& step)
+{
+    const auto yp = previousLevel (s), yc = currentLevel (s), X = s.X, hs = s.hs, sw = s.sw;
+    step.cubic ({ X - hs, yp }, { X - 0.25f * sw, yp }, { X - 0.125f * sw, yp - 0.125f * sw });
+    step.cubic ({ X, yp - 0.25f * sw }, { X, yc + hs }, { X, yc + hs });
+    step.cubic ({ X, yc + hs }, { X, yc + 0.25f * sw }, { X + 0.125f * sw, yc + 0.125f * sw });
+    step.cubic ({ X + 0.25f * sw, yc }, { X + hs, yc }, { X + hs, yc });
+    step.line ({ X + hs, yc });
+}
+
+void ringingThree (const Geometry& s, Step& step)
+{
+    const auto yp = previousLevel (s), yc = currentLevel (s), X = s.X, hs = s.hs;
+    step.cubic ({ X - 0.666f * hs, yp }, { X - 0.666f * hs, yc }, { X - 0.333f * hs, yc });
+    step.cubic ({ X, yc }, { X, yp }, { X + 0.333f * hs, yp });
+    step.cubic ({ X + 0.666f * hs, yp }, { X + 0.666f * hs, yc }, { X + hs, yc });
+}
+
+/** `swings` alternations between the two levels, each a fifth or a seventh of the half step. */
+void ringing (const Geometry& s, Step& step, int swings)
+{
+    const auto yp = previousLevel (s), yc = currentLevel (s), X = s.X;
+    const auto u = s.hs / (float) swings;
+
+    for (int j = 0; j < swings; ++j)
+    {
+        const auto y1 = j % 2 == 0 ? yp : yc, y2 = j % 2 == 0 ? yc : yp;
+        const auto x = X - (float) (swings - 1) * u + 2.0f * (float) j * u;
+        step.cubic ({ x, y1 }, { x, y2 }, { x + u, y2 });
+    }
+}
+
+void ringingFive (const Geometry& s, Step& step)
+{
+    ringing (s, step, 5);
+    step.line ({ s.X + s.hs, currentLevel (s) });
+}
+
+void ringingSeven (const Geometry& s, Step& step)
+{
+    ringing (s, step, 7);
+}
+} // namespace
+
+const std::array<DecimateVisual::StepBuilder, DecimateVisual::stepShapes + 1>& DecimateVisual::stepShapeTable()
+{
+    static constexpr std::array<StepBuilder, stepShapes + 1> table { impulse,      spikeAndHold, hardStep,
+                                                                     roundedStep,  slantedThird, slantedHalf,
+                                                                     smoothStep,   ringingThree, ringingFive,
+                                                                     ringingSeven, ringingSeven };
+    return table;
+}
+
+DecimateVisual::DecimateVisual()
+{
+    stepShapeTable();
+}
+
+void DecimateVisual::rebuild()
+{
+    curvePath.clear();
+    strokePath.clear();
+    linesPath.clear();
+
+    const auto L = cx - 0.8f * W, R = cx + 0.8f * W, T = cy - 0.8f * H, U = cy + 0.8f * H;
+    const auto Sx = R - L, Sy = U - T;
+
+    const auto d = (0.98f * c * c * c + 0.02f) * Sx;
+    StepGeometry geometry;
+    geometry.sw = Sx / d;
+    geometry.hs = geometry.sw / 2.0f;
+    const auto sh = Sy / d;
+    const auto wholeD = VisualMaths::heldInt (d, 0, 100000);
+    const auto n = wholeD + 1;
+    const auto q = (wholeD + 2) / 2;
+    const auto phi = (float) (int) (d / 2.0f) - d / 2.0f;
+    geometry.Y = U + phi * sh;
+
+    mode = VisualMaths::heldInt (5.0f * D + 0.5f, 0, 5);
+    juce::Path staircase;
+    staircase.startNewSubPath (L, U);
+
+    const auto a = VisualMaths::heldInt (3.0f * B + 0.5f, 0, 3);
+    const auto barWidth = a > 1 ? geometry.sw + 1.0f : 1.0f;
+    const auto k = VisualMaths::heldInt (9.0f * A, 0, 9);
+    const auto E = 1.0f - (9.0f * A - (float) k);
+    const auto& shapes = stepShapeTable();
+
+    for (int i = 0; i < n; ++i)
+    {
+        geometry.X = L + (float) i * geometry.sw - phi * geometry.sw;
+        geometry.dp = ((float) i - 0.5f) * sh;
+        geometry.dc = geometry.dp + sh;
+
+        if (a < 2 || (q + i) % 2 == 1)
+        {
+            curvePath.startNewSubPath (geometry.X - 0.5f, T);
+            curvePath.lineTo (geometry.X - 0.5f, T + Sy);
+            curvePath.lineTo (geometry.X - 0.5f + barWidth, T + Sy);
+            curvePath.lineTo (geometry.X - 0.5f + barWidth, T);
+            curvePath.closeSubPath();
+        }
+
+        Step first, second;
+        shapes[(size_t) k](geometry, first);
+        shapes[(size_t) k + 1](geometry, second);
+        first.pad();
+        second.pad();
+
+        for (size_t j = 0; j < (size_t) Step::segments; ++j)
+        {
+            std::array<Point, 3> blend;
+
+            for (size_t p = 0; p < 3; ++p)
+                blend[p] = first.segment[j][p] * E + second.segment[j][p] * (1.0f - E);
+
+            staircase.cubicTo (blend[0], blend[1], blend[2]);
+        }
+    }
+
+    if (C > 0.0f)
+    {
+        const auto F = std::exp2 (7.0f * (1.0f - C) * (1.0f - C) + 1.0f);
+        const auto odd = mode % 2 == 1;
+        auto s = 0.8f * H / F * (odd ? C * C : 1.0f);
+        s = juce::jmax (s, 1.0f);
+        const auto growth = 1.0f + (odd ? C * C : 0.0f);
+
+        linesPath.addRectangle (L, cy - 0.5f, Sx, 1.0f);
+
+        for (auto y = s; y < 0.8f * H; y += s)
+        {
+            linesPath.addRectangle (L, cy - y - 0.5f, Sx, 1.0f);
+            linesPath.addRectangle (L, cy + y - 0.5f, Sx, 1.0f);
+            s *= growth;
+        }
+    }
+
+    baseStroke.createStrokedPath (strokePath, staircase, {}, 1.0f);
+
+    const auto shift = (a == 1 || a == 3) ? 0.25f : 0.0f;
+    alternateGradient = backgroundGradient;
+    const auto opposite = hueShifted (colour1, 0.5f);
+    const juce::Colour alternate[] = { hueShifted (opposite.withAlpha ((juce::uint8) 0x26), -shift),
+                                       hueShifted (opposite.withAlpha ((juce::uint8) 0x1a), -shift / 4.0f),
+                                       opposite.withAlpha ((juce::uint8) 0x0a) };
+    const juce::Colour normal[] = { hueShifted (colour1.withAlpha ((juce::uint8) 0x26), shift),
+                                    hueShifted (colour1.withAlpha ((juce::uint8) 0x1a), shift / 4.0f),
+                                    colour1.withAlpha ((juce::uint8) 0x0a) };
+
+    for (int i = 0; i < juce::jmin (3, alternateGradient.getNumColours()); ++i)
+    {
+        alternateGradient.setColour (i, alternate[i]);
+        backgroundGradient.setColour (i, normal[i]);
+    }
+
+    const auto K = (1.0f - c) * (1.0f - c);
+    const auto ka = hueShifted (colour1, shift / 2.0f);
+    const auto kb = hueShifted (ka, 0.15f).withAlpha (alphaOf (0.11f * rp));
+    const auto kc = hueShifted (ka, 0.3f).withAlpha ((juce::uint8) 0);
+    beamGradient = juce::ColourGradient (colour1.withAlpha ((juce::uint8) 0), L, T, colour1.withAlpha ((juce::uint8) 0),
+                                         R, U, false);
+    beamGradient.addColour (0.5, colour1.withAlpha (alphaOf (0.5f * rp)));
+    beamGradient.addColour (0.55 + 0.15 * K, kb);
+    beamGradient.addColour (0.45 - 0.15 * K, kb);
+    beamGradient.addColour (0.58 + 0.3 * K, kc);
+    beamGradient.addColour (0.42 - 0.3 * K, kc);
+}
+
+void DecimateVisual::paint (juce::Graphics& g)
+{
+    g.reduceClipRegion (backgroundPath);
+    g.setOrigin (4, 4);
+    g.setGradientFill (mode == 2 || mode == 3 ? alternateGradient : backgroundGradient);
+    g.fillPath (curvePath);
+    g.setGradientFill (mode >= 2 ? alternateGradient : backgroundGradient);
+    g.fillPath (linesPath);
+    g.setColour (colour1);
+    g.fillPath (strokePath);
+    g.setGradientFill (beamGradient);
+    g.fillRect (g.getClipBounds());
+    g.setOrigin (-4, -4);
+}
+
+//==============================================================================
+void BarberPoleVisual::rebuild()
+{
+    curvePath.clear();
+    strokePath.clear();
+
+    const auto pw = 0.4f * W;
+    const auto x0 = cx - pw / 2.0f, x1 = x0 + pw;
+    curvePath.addRectangle (x0, -4.0f, pw, H + 8.0f);
+
+    const auto n = VisualMaths::heldInt (std::exp2 (4.0f * B), 1, 16);
+    const auto e = (H + 8.0f) / (float) n;
+    const auto o = (1.0f - c) * e - e - 4.0f;
+
+    for (int i = 0; i <= n; ++i)
+    {
+        const auto t = o + (float) i * e;
+        strokePath.startNewSubPath (x0, t + e / 2.0f);
+        strokePath.cubicTo (x0, t + e / 4.0f, x1, t + e / 4.0f, x1, t);
+        strokePath.lineTo (x1, t + e / 2.0f);
+        strokePath.cubicTo (x1, t + 3.0f * e / 4.0f, x0, t + 3.0f * e / 4.0f, x0, t + e);
+        strokePath.closeSubPath();
+    }
+}
