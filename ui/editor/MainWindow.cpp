@@ -8,10 +8,21 @@ juce::Image picture (const Resources::Asset& asset)
 {
     return juce::ImageCache::getFromMemory (asset.data, asset.size);
 }
+
+bool installLook (MyLnF& lookAndFeel, ModulationSlotColours& colours)
+{
+    juce::Typeface::clearTypefaceCache();
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    fillModulationSlotColours (colours, lookAndFeel);
+    colours.zeroLineAlpha = 0.25f;
+    colours.verticalGradients = true;
+    return true;
+}
 } // namespace
 
 MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& microtuning)
     : processor (processorToShow),
+      lookInstalled (installLook (lookAndFeel.get(), processorToShow.getParams().colours)),
       browserState (&processor.getBrowserState()),
       background (picture (Resources::mainBackground)),
       orderMap { processor.getParams().global.filterOrder },
@@ -24,19 +35,14 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
       bypassButton (*processor.getParams().global.power),
       filterTabs (selectedFilter.data(), filterPower.data(), processor.getParams().editor.selectedTab,
                   processor.getParams().catalogue(), orderMap, filterChooser, processor.getParams()),
+      filtersUI ({ &processor.getParams(), &microtuning, &processor.getSynth(), &modSlotSkin.get() },
+                 processor.getParams().editor.selectedTab, &orderMap),
       routingButton (processor.getParams().global.filterRouting, processor.getParams().global.filterOrder,
                      &popupDisplay),
       panicButton (processor.getParams().global.panic),
       legatoButton (processor.getParams().global.voiceRetrig)
 {
-    // The look-and-feel and the slot colours come first: every child reads them as it is laid out.
-    juce::Typeface::clearTypefaceCache();
     setWantsKeyboardFocus (true);
-    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel.get());
-    auto& colours = processor.getParams().colours;
-    fillModulationSlotColours (colours, lookAndFeel.get());
-    colours.zeroLineAlpha = 0.25f;
-    colours.verticalGradients = true;
 
     setOpaque (true);
 
@@ -71,6 +77,10 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
 
     popupDisplay.setAlwaysOnTop (true);
     addAndMakeVisible (popupDisplay);
+
+    filtersUI.update (true);
+    contentArea.addAndMakeVisible (filtersUI);
+    filterChooser.filtersUI = &filtersUI;
 
     titleButton.loadTitleDrawables();
     contentArea.addAndMakeVisible (titleButton);
@@ -175,6 +185,7 @@ void MainWindow::resized()
     redoButton.setBounds (890, 14, 16, 10);
     panicButton.setBounds (433, 228, 17, 17);
     legatoButton.setBounds (938, 237, 17, 17);
+    filtersUI.setBounds (0, 28, w, 222);
     filterTabs.setBounds (0, 0, 695, 54);
     routingButton.setBounds (662, 0, 146, 36);
     filterChooser.openArea = { 0, 33, w, 223 };

@@ -3,6 +3,7 @@
 #include "core/processor/SondrelAudioProcessor.h"
 #include "ui/editor/ComponentHider.h"
 #include "ui/editor/FilterMenu.h"
+#include "ui/editor/FilterPanel.h"
 #include "ui/editor/FilterRouting.h"
 #include "ui/editor/FilterTabs.h"
 #include "ui/editor/HeaderButtons.h"
@@ -48,11 +49,14 @@ public:
     FilterMenu& getFilterChooser() noexcept { return filterChooser; }
     FilterTabs& getFilterTabs() noexcept { return filterTabs; }
     FilterRoutingButton& getRoutingButton() noexcept { return routingButton; }
+    FiltersUI& getFiltersUI() noexcept { return filtersUI; }
 
 private:
     SondrelAudioProcessor& processor;
     juce::SharedResourcePointer<MyLnF> lookAndFeel;
     juce::SharedResourcePointer<MyModSlotSkin> modSlotSkin;
+    /** Set before any child is built: the look-and-feel and the slot colours that every child reads. */
+    const bool lookInstalled;
     PresetBrowserState* browserState;
     BgImage background;
     FilterOrderMap orderMap;
@@ -67,6 +71,7 @@ private:
     SondrelUndoRedoButton redoButton { "Redo", false };
     juce::Component contentArea;
     FilterTabs filterTabs;
+    FiltersUI filtersUI;
     MulticolorTitleButton titleButton;
     FilterRoutingButton routingButton;
     PanicButton panicButton;

@@ -421,6 +421,8 @@ void SondrelCoarseTextSlider::resized()
 {
     colourSlots.refreshAll();
     CoarseTextSlider::resized();
+    // At 13 px high the value fills the slider; its suffix names the unit, so the unit line would overprint it.
+    unitLabel.setVisible (false);
     fontHeight = 13.0f;
     textEditor.setFont (juce::Font (13.0f));
     textEditor.setBounds (getLocalBounds());
@@ -431,6 +433,8 @@ void SondrelFineTextSlider::resized()
 {
     colourSlots.refreshAll();
     FineTextSlider::resized();
+    // At 13 px high the value fills the slider; its suffix names the unit, so the unit line would overprint it.
+    unitLabel.setVisible (false);
     fontHeight = 13.0f;
     textEditor.setFont (juce::Font (13.0f));
     textEditor.setBounds (getLocalBounds());
