@@ -207,7 +207,7 @@ void MiniCVMeter::paint (juce::Graphics& g)
 MidiIndicator::MidiIndicator (MidiEventMessenger* messengerToUse) : messenger (messengerToUse)
 {
     setInterceptsMouseClicks (false, false);
-    arrivals = std::make_unique<GlobalTimerClient> ([this] { checkArrivals(); });
+    arrivals = std::make_unique<GlobalTimerClient> ([this] { checkArrivals(); }, false);
     // Last: from here on the audio thread may call in.
     if (messenger != nullptr)
         messenger->addListener (this);
@@ -224,6 +224,16 @@ MidiIndicator::~MidiIndicator()
 void MidiIndicator::midiMessageReceived (const juce::MidiMessage&)
 {
     arrived.store (true, std::memory_order_relaxed);
+}
+
+void MidiIndicator::visibilityChanged()
+{
+    if (arrivals == nullptr)
+        return;
+    if (isShowing())
+        arrivals->start();
+    else
+        arrivals->stop();
 }
 
 void MidiIndicator::checkArrivals()

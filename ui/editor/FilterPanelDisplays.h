@@ -110,6 +110,9 @@ public:
 
     void midiMessageReceived (const juce::MidiMessage&) override;
     void timerCallback() override;
+    /** Looks for arrivals only while shown. */
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override { visibilityChanged(); }
     void resized() override;
     void paint (juce::Graphics&) override;
 

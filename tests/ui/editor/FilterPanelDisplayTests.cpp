@@ -66,6 +66,9 @@ TEST_F (Displays, TheMidiIndicatorLightsOnMidiAndFadesOut)
     Messenger messenger;
     MidiIndicator indicator (&messenger);
     indicator.setSize (11, 7);
+    indicator.setOpaque (false);
+    indicator.addToDesktop (0);
+    indicator.setVisible (true);
     indicator.midiMessageReceived (juce::MidiMessage::noteOn (1, 60, 0.5f)); // as the audio thread would
     ASSERT_TRUE (waitUntil ([&] { return indicator.getLevel() > 0.9f; }));
     ASSERT_TRUE (waitUntil ([&] { return indicator.getLevel() <= 0.0f && ! indicator.isTimerRunning(); },
