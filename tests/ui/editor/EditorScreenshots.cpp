@@ -1,0 +1,90 @@
+// Renders the editor's main view at 50, 100 and 200 %. With SONDREL_EDITOR_SHOTS_DIR set, the pictures are
+// written there as main-50.png, main-100.png and main-200.png, to be looked at.
+
+#include "tests/ui/editor/EditorFixture.h"
+
+namespace
+{
+struct Shown : EditorProcessor, ::testing::Test
+{
+    void write (const juce::Image& image, const juce::String& name)
+    {
+        const auto folder = juce::SystemStats::getEnvironmentVariable ("SONDREL_EDITOR_SHOTS_DIR", {});
+        if (folder.isEmpty())
+            return;
+        juce::File (folder).createDirectory();
+        const auto file = juce::File (folder).getChildFile (name);
+        file.deleteFile();
+        juce::FileOutputStream stream (file);
+        juce::PNGImageFormat().writeImageToStream (image, stream);
+    }
+};
+} // namespace
+
+TEST_F (Shown, TheMainViewCoversItsWholeAreaAtEveryScale)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    for (const auto factor : { 0.5f, 1.0f, 2.0f })
+    {
+        const auto image = editor.getMainWindow().createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor);
+        EXPECT_EQ (image.getWidth(), juce::roundToInt (960 * factor));
+        // The opaque window leaves no pixel unpainted.
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+        int transparent = 0;
+        for (int y = 0; y < image.getHeight(); y += 7)
+            for (int x = 0; x < image.getWidth(); x += 7)
+                transparent += pixels.getPixelColour (x, y).getAlpha() < 255 ? 1 : 0;
+        EXPECT_EQ (transparent, 0) << factor;
+        write (image, "main-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+    }
+}
+
+TEST_F (Shown, TheFilterChooserOpensOverThePanel)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    auto& chooser = editor.getMainWindow().getFilterChooser();
+    chooser.setOpen (true);
+    EXPECT_EQ (chooser.getBounds(), juce::Rectangle<int> (0, 33, 960, 223));
+    for (const auto factor : { 1.0f, 2.0f })
+        write (editor.getMainWindow().createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
+               "chooser-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+    chooser.setOpen (false);
+    EXPECT_TRUE (chooser.getBounds().isEmpty());
+}
+
+TEST_F (Shown, TheRoutingMenuOpensUnderItsButton)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    auto& window = editor.getMainWindow();
+    window.popupDisplay.showPopupAt (
+        "FilterRouting", std::make_unique<FilterRoutingMenu> (processor.getParams().global.filterRouting, 1),
+        { 532, 33 }, true);
+    ASSERT_TRUE (window.popupDisplay.isShowing());
+    for (const auto factor : { 1.0f, 2.0f })
+        write (window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
+               "routing-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+}
+
+TEST_F (Shown, TheSettingsCoverTheWindowBelowTheHeader)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    auto& window = editor.getMainWindow();
+    window.openSettings();
+    ASSERT_TRUE (window.settingsShowing());
+    for (const auto factor : { 0.5f, 1.0f, 2.0f })
+        write (window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
+               "settings-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+}
+
+TEST_F (Shown, TheMidiLearnPopupOpensUnderTheClick)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    auto& window = editor.getMainWindow();
+    auto& parameter = *processor.getParams().filter[0].cutoff;
+    window.popupDisplay.showPopupAt ("MidiCC", std::make_unique<MIDIccPopup> (parameter, processor), { 170, 110 },
+                                     false);
+    ASSERT_TRUE (window.popupDisplay.isShowing());
+    for (const auto factor : { 0.5f, 1.0f, 2.0f })
+        write (window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
+               "midi-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
+}

@@ -1,0 +1,126 @@
+#include "ui/editor/PluginScaler.h"
+
+#include <algorithm>
+
+PluginScaler::PluginScaler (PluginPreferences& preferencesToUse, juce::AudioProcessorEditor& editorToScale,
+                            juce::Component& contentToScale)
+    : preferences (preferencesToUse), editor (editorToScale), content (contentToScale)
+{
+    editor.setSize (designWidth, designHeight);
+    editor.addKeyListener (this);
+    editor.addComponentListener (this);
+    preferencesListener = std::make_unique<TypedListener<void>> (preferences.broadcaster, [this] { applyScale(); });
+}
+
+PluginScaler::~PluginScaler()
+{
+    preferencesListener.reset();
+    editor.removeComponentListener (this);
+    editor.removeKeyListener (this);
+    chooser.reset();
+}
+
+void PluginScaler::componentChildrenChanged (juce::Component& component)
+{
+    if (&component == &editor && editor.getIndexOfChildComponent (&content) >= 0)
+        applyScale();
+}
+
+void PluginScaler::applyScale()
+{
+    const auto percent = preferences.getInt (scaleSetting, lowestScale, highestScale);
+    if (percent == appliedScale)
+        return;
+
+    appliedScale = percent;
+    const auto factor = static_cast<float> (percent) / 100.0f;
+    content.setTransform (juce::AffineTransform::scale (factor));
+    editor.setSize (static_cast<int> (static_cast<float> (designWidth) * factor),
+                    static_cast<int> (static_cast<float> (designHeight) * factor));
+    content.setSize (designWidth, designHeight);
+}
+
+void PluginScaler::setScale (int percent)
+{
+    preferences.setInt (scaleSetting, percent);
+}
+
+int PluginScaler::currentStep() const noexcept
+{
+    const auto found = std::find (scaleSteps.begin(), scaleSteps.end(), appliedScale);
+    return found == scaleSteps.end() ? 2 : static_cast<int> (found - scaleSteps.begin());
+}
+
+bool PluginScaler::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    const auto modifiers = key.getModifiers();
+    if (! modifiers.isCtrlDown() || modifiers.isShiftDown() || modifiers.isAltDown())
+        return false;
+
+    const auto code = key.getKeyCode();
+    const auto character = key.getTextCharacter();
+    const auto is = [code, character] (juce::juce_wchar wanted) { return code == (int) wanted || character == wanted; };
+    const auto lastStep = static_cast<int> (scaleSteps.size()) - 1;
+
+    if (is ('=') || is ('+'))
+    {
+        setScale (scaleSteps[(size_t) std::min (currentStep() + 1, lastStep)]);
+        return true;
+    }
+    if (is ('-'))
+    {
+        setScale (scaleSteps[(size_t) std::max (currentStep() - 1, 0)]);
+        return true;
+    }
+    if (is ('`'))
+    {
+        captureScreen();
+        return true;
+    }
+    return false;
+}
+
+std::array<juce::Image, PluginScaler::screenshots.size()> PluginScaler::renderScreenshots() const
+{
+    std::array<juce::Image, screenshots.size()> images;
+    const juce::Rectangle<int> area (0, 0, content.getWidth(), content.getHeight());
+    for (size_t i = 0; i < screenshots.size(); ++i)
+        images[i] = content.createComponentSnapshot (area, true, screenshots[i].factor);
+    return images;
+}
+
+void PluginScaler::writeScreenshots (const juce::File& folder,
+                                     const std::array<juce::Image, screenshots.size()>& images)
+{
+    for (const auto& shot : screenshots)
+    {
+        const auto file = folder.getChildFile (shot.fileName);
+        if (file.existsAsFile())
+            file.deleteFile();
+    }
+
+    juce::PNGImageFormat png;
+    for (size_t i = 0; i < screenshots.size(); ++i)
+    {
+        juce::FileOutputStream stream (folder.getChildFile (screenshots[i].fileName), 16384);
+        if (! stream.openedOk())
+            continue;
+        png.writeImageToStream (images[i], stream);
+        stream.flush();
+    }
+}
+
+void PluginScaler::captureScreen()
+{
+    auto images = renderScreenshots();
+    chooser = std::make_unique<juce::FileChooser> ("Select folder to save screenshots", juce::File(), juce::String());
+    const auto flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories
+                       | juce::FileBrowserComponent::warnAboutOverwriting;
+    chooser->launchAsync (flags,
+                          [images] (const juce::FileChooser& finished)
+                          {
+                              const auto results = finished.getResults();
+                              if (! results.isEmpty())
+                                  writeScreenshots (results.getFirst(), images);
+                          });
+}
