@@ -18,14 +18,15 @@ public:
 } // namespace
 
 //==============================================================================
-SondrelAudioProcessor::SondrelAudioProcessor()
+SondrelAudioProcessor::SondrelAudioProcessor (EditorFactory editorFactory)
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)
                                 .withInput ("SideChain", juce::AudioChannelSet::stereo(), true)),
       KorPresetManager (&undoManager),
       browserState (preferences, presetFilter),
-      synth (*this, params)
+      synth (*this, params),
+      makeEditor (editorFactory)
 {
     // Hosts that ask before preparing hear the same latency as afterwards.
     setLatencySamples (latencySamples);
@@ -253,8 +254,7 @@ void SondrelAudioProcessor::handTuningToTracker()
     synth.getNoteTracker().setFrequencyTable (getRootFrequency(), &ratios);
 }
 
-//==============================================================================
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+juce::AudioProcessorEditor* SondrelAudioProcessor::createEditor()
 {
-    return new SondrelAudioProcessor();
+    return makeEditor != nullptr ? makeEditor (*this) : nullptr;
 }

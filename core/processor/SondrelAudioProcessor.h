@@ -26,7 +26,10 @@ public:
     static constexpr int latencySamples = 7;
     static constexpr double tailSeconds = 36.0;
 
-    SondrelAudioProcessor();
+    /** Makes the editor. The editor's layer lies above this one, so the plug-in's entry point hands it in. */
+    using EditorFactory = juce::AudioProcessorEditor* (*) (SondrelAudioProcessor&);
+
+    explicit SondrelAudioProcessor (EditorFactory editorFactory = nullptr);
     ~SondrelAudioProcessor() override;
 
     //==============================================================================
@@ -41,7 +44,7 @@ public:
     bool acceptsMidi() const override { return true; }
     bool producesMidi() const override { return false; }
     juce::AudioProcessorEditor* createEditor() override;
-    bool hasEditor() const override { return true; }
+    bool hasEditor() const override { return makeEditor != nullptr; }
 
     /** One program, named after the current preset. */
     int getNumPrograms() override { return 1; }
@@ -98,6 +101,7 @@ private:
     const PreferenceSetting<bool> knobRotationSetting { "knobRotation", true };
 
     FilterSynth synth;
+    const EditorFactory makeEditor;
     LatencyDelay bypassDelay;
 
     /** The current preset's name for the host, which may ask on any thread. */
