@@ -2,78 +2,33 @@
 // ratio to a reference measured in the same run: a 24 dB/octave ladder low-pass in double precision inside 4 times
 // polyphase IIR oversampling.
 
+#include "benchmarks/ProcessorBenchmarkFixture.h"
 #include "core/processor/SondrelAudioProcessor.h"
 #include "dsp/engine/modulation/ModulationSlotsX4.h"
 #include "tests/support/TemporaryHome.h"
 
-#include <benchmark/benchmark.h>
-#include <juce_dsp/juce_dsp.h>
-
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
+using namespace processorBenchmarks;
 
 const char* const kindNames[] = { "meta knob", "envelope follower", "ADSR",       "MIDI/CV",
                                   "sequencer", "random generator",  "oscillator", "pitch detector" };
 
-/** A quiet, busy test signal: two detuned saws, different in each channel. */
-void fillSignal (juce::AudioBuffer<float>& buffer, double& phase)
+/** The test signal, with its channels swapped in the side chain (channels 2 and 3). */
+void fillSignalAndSideChain (juce::AudioBuffer<float>& buffer, double& phase)
 {
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
-    {
-        phase += 1.0 / 220.0;
-        const auto a = (float) (2.0 * (phase - std::floor (phase)) - 1.0);
-        const auto b = (float) (2.0 * (phase * 1.01 - std::floor (phase * 1.01)) - 1.0);
-        buffer.setSample (0, i, 0.25f * a);
-        buffer.setSample (1, i, 0.25f * b);
-        buffer.setSample (2, i, 0.25f * b);
-        buffer.setSample (3, i, 0.25f * a);
-    }
+    fillSignal (buffer, phase);
+    buffer.copyFrom (2, 0, buffer, 1, 0, buffer.getNumSamples());
+    buffer.copyFrom (3, 0, buffer, 0, 0, buffer.getNumSamples());
 }
 
 void set (KorParam* parameter, double plainValue)
 {
     parameter->setValueNotifyingHost (parameter->normalise (plainValue));
-}
-
-void referenceLadder (benchmark::State& state)
-{
-    juce::dsp::Oversampling<double> oversampling (2, 2, juce::dsp::Oversampling<double>::filterHalfBandPolyphaseIIR,
-                                                  true);
-    juce::dsp::LadderFilter<double> ladder;
-    ladder.setMode (juce::dsp::LadderFilterMode::LPF24);
-    ladder.setCutoffFrequencyHz (1000.0);
-    ladder.setResonance (0.3);
-    ladder.setDrive (1.0);
-
-    oversampling.initProcessing ((size_t) blockSize);
-    ladder.prepare ({ sampleRate * 4.0, (juce::uint32) blockSize * 4, 2 });
-
-    juce::AudioBuffer<double> buffer (2, blockSize);
-    juce::AudioBuffer<float> signal (4, blockSize);
-    double phase = 0.0;
-
-    for (auto _ : state)
-    {
-        fillSignal (signal, phase);
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < blockSize; ++i)
-                buffer.setSample (c, i, signal.getSample (c, i));
-
-        juce::dsp::AudioBlock<double> block (buffer);
-        auto up = oversampling.processSamplesUp (block);
-        ladder.process (juce::dsp::ProcessContextReplacing<double> (up));
-        oversampling.processSamplesDown (block);
-        benchmark::DoNotOptimize (buffer.getReadPointer (0));
-    }
-
-    state.SetItemsProcessed (state.iterations() * blockSize);
 }
 
 /** Runs the processor, set up by `configure`, with notes held and the transport playing. */
@@ -95,14 +50,14 @@ void runProcessor (benchmark::State& state, Configure&& configure)
         midi.clear();
         if (i == 100)
             midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
-        fillSignal (buffer, phase);
+        fillSignalAndSideChain (buffer, phase);
         processor.processBlock (buffer, midi);
     }
 
     midi.clear();
     for (auto _ : state)
     {
-        fillSignal (buffer, phase);
+        fillSignalAndSideChain (buffer, phase);
         processor.processBlock (buffer, midi);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
@@ -164,7 +119,7 @@ void engineAlone (benchmark::State& state)
     double phase = 0.0;
     for (auto _ : state)
     {
-        fillSignal (signal, phase);
+        fillSignalAndSideChain (signal, phase);
         engine.beginBlock();
         for (int s = 0; s < ModulationSlotsX4::slotCount; ++s)
             engine.updateSlotType (s);
@@ -214,30 +169,6 @@ void heavyPatch (benchmark::State& state, bool modulated)
                   });
 }
 
-/** Prints, per case, nanoseconds per stereo sample and the ratio to the reference of the same run. */
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns (const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs)
-        {
-            const auto items = run.counters.find ("items_per_second");
-            if (items == run.counters.end() || items->second.value <= 0.0)
-                continue;
-
-            const auto nanoseconds = 1.0e9 / items->second.value;
-            if (! reference.has_value())
-                reference = nanoseconds;
-
-            std::cout << run.benchmark_name() << ": " << nanoseconds << " ns per stereo sample, "
-                      << nanoseconds / *reference << " x reference" << std::endl;
-        }
-    }
-
-private:
-    std::optional<double> reference;
-};
 } // namespace
 
 int main (int argc, char** argv)

@@ -80,6 +80,75 @@ void swapFamily (ModSlots& slots, Family family, int a, int b)
             swapValues (p, q);
 }
 
+/** Walks the values that a copy and a swap of two modulation slots write alike and in the same order, from the
+    type to the MIDI source: `pair` takes each pair of parameters, `family` each 8 x 8 family, and `names` the
+    meta knobs' names, which are no parameters, after their family. */
+template <typename Pair, typename FamilyWalk, typename Names>
+void walkUpToTheSequencer (ModulationSlotParams& x, ModulationSlotParams& y, Pair&& pair, FamilyWalk&& family,
+                           Names&& names)
+{
+    pair (x.selectedModulator, y.selectedModulator);
+    pair (x.power, y.power);
+    family (crossModFamily);
+
+    pair (x.metaKnob.knob, y.metaKnob.knob);
+    pair (x.metaKnob.polarity, y.metaKnob.polarity);
+    pair (x.metaKnob.quantize, y.metaKnob.quantize);
+    pair (x.metaKnob.glide, y.metaKnob.glide);
+    family (metaKnobFamily);
+    names();
+
+    pair (x.follower.attack, y.follower.attack);
+    pair (x.follower.release, y.follower.release);
+    pair (x.follower.threshold, y.follower.threshold);
+    pair (x.follower.input, y.follower.input);
+
+    pair (x.random.retrig, y.random.retrig);
+    pair (x.random.sync, y.random.sync);
+    pair (x.random.rate, y.random.rate);
+    family (randomRateFamily);
+    pair (x.random.glide, y.random.glide);
+    pair (x.random.rhythm, y.random.rhythm);
+    pair (x.random.division, y.random.division);
+    pair (x.random.quantize, y.random.quantize);
+    pair (x.random.range, y.random.range);
+    pair (x.random.unipolar, y.random.unipolar);
+
+    pair (x.envelope.attack, y.envelope.attack);
+    pair (x.envelope.decay, y.envelope.decay);
+    pair (x.envelope.sustain, y.envelope.sustain);
+    pair (x.envelope.release, y.envelope.release);
+    pair (x.envelope.velocitySensitivity, y.envelope.velocitySensitivity);
+    pair (x.midi.source, y.midi.source);
+    pair (x.midi.glide, y.midi.glide);
+}
+
+/** The oscillator's values, which a copy and a swap write alike after the sequencer. */
+template <typename Pair, typename FamilyWalk>
+void walkTheOscillator (ModulationSlotParams& x, ModulationSlotParams& y, Pair&& pair, FamilyWalk&& family)
+{
+    auto& ox = x.oscillator;
+    auto& oy = y.oscillator;
+    pair (ox.coarse, oy.coarse);
+    family (coarseFamily);
+    pair (ox.fine, oy.fine);
+    pair (ox.partial, oy.partial);
+    pair (ox.phase, oy.phase);
+    family (phaseFamily);
+    pair (ox.table, oy.table);
+    pair (ox.shape, oy.shape);
+    family (shapeFamily);
+    pair (ox.formant, oy.formant);
+    family (formantFamily);
+    pair (ox.glide, oy.glide);
+    pair (ox.retrigger, oy.retrigger);
+    pair (ox.midi, oy.midi);
+    pair (ox.send, oy.send);
+    family (sendFamily);
+    pair (ox.panSend, oy.panSend);
+    family (panSendFamily);
+}
+
 /** The destinations with a stereo mode, in the order in which a copy or a swap writes them. */
 constexpr Destination stereoDestinations[] = { Destination::inputGain, Destination::outputGain, Destination::cutoff,
                                                Destination::resonance, Destination::sliderA,    Destination::sliderB,
@@ -134,40 +203,8 @@ void Params::copyModulationSlot (int source, int destination)
     const auto copy = [] (KorParam* from, KorParam* to) { copyValue (from, to); };
     const auto family = [&] (Family f) { copyFamily (modSlot, f, source, destination); };
 
-    copy (s.selectedModulator, t.selectedModulator);
-    copy (s.power, t.power);
-    family (crossModFamily);
-
-    copy (s.metaKnob.knob, t.metaKnob.knob);
-    copy (s.metaKnob.polarity, t.metaKnob.polarity);
-    copy (s.metaKnob.quantize, t.metaKnob.quantize);
-    copy (s.metaKnob.glide, t.metaKnob.glide);
-    family (metaKnobFamily);
-    metaKnobNames[(size_t) destination] = metaKnobNames[(size_t) source];
-
-    copy (s.follower.attack, t.follower.attack);
-    copy (s.follower.release, t.follower.release);
-    copy (s.follower.threshold, t.follower.threshold);
-    copy (s.follower.input, t.follower.input);
-
-    copy (s.random.retrig, t.random.retrig);
-    copy (s.random.sync, t.random.sync);
-    copy (s.random.rate, t.random.rate);
-    family (randomRateFamily);
-    copy (s.random.glide, t.random.glide);
-    copy (s.random.rhythm, t.random.rhythm);
-    copy (s.random.division, t.random.division);
-    copy (s.random.quantize, t.random.quantize);
-    copy (s.random.range, t.random.range);
-    copy (s.random.unipolar, t.random.unipolar);
-
-    copy (s.envelope.attack, t.envelope.attack);
-    copy (s.envelope.decay, t.envelope.decay);
-    copy (s.envelope.sustain, t.envelope.sustain);
-    copy (s.envelope.release, t.envelope.release);
-    copy (s.envelope.velocitySensitivity, t.envelope.velocitySensitivity);
-    copy (s.midi.source, t.midi.source);
-    copy (s.midi.glide, t.midi.glide);
+    walkUpToTheSequencer (s, t, copy, family,
+                          [&] { metaKnobNames[(size_t) destination] = metaKnobNames[(size_t) source]; });
 
     // The pattern before the shape and the steps, which it rewrites.
     copy (s.sequencer.pattern, t.sequencer.pattern);
@@ -182,26 +219,7 @@ void Params::copyModulationSlot (int source, int destination)
     for (size_t i = 0; i < s.sequencer.steps.size(); ++i)
         copy (s.sequencer.steps[i], t.sequencer.steps[i]);
 
-    auto& so = s.oscillator;
-    auto& to = t.oscillator;
-    copy (so.coarse, to.coarse);
-    family (coarseFamily);
-    copy (so.fine, to.fine);
-    copy (so.partial, to.partial);
-    copy (so.phase, to.phase);
-    family (phaseFamily);
-    copy (so.table, to.table);
-    copy (so.shape, to.shape);
-    family (shapeFamily);
-    copy (so.formant, to.formant);
-    family (formantFamily);
-    copy (so.glide, to.glide);
-    copy (so.retrigger, to.retrigger);
-    copy (so.midi, to.midi);
-    copy (so.send, to.send);
-    family (sendFamily);
-    copy (so.panSend, to.panSend);
-    family (panSendFamily);
+    walkTheOscillator (s, t, copy, family);
 }
 
 void Params::swapModulationSlots (int a, int b)
@@ -211,40 +229,8 @@ void Params::swapModulationSlots (int a, int b)
     const auto swap = [] (KorParam* p, KorParam* q) { swapValues (p, q); };
     const auto family = [&] (Family f) { swapFamily (modSlot, f, a, b); };
 
-    swap (sa.selectedModulator, sb.selectedModulator);
-    swap (sa.power, sb.power);
-    family (crossModFamily);
-
-    swap (sa.metaKnob.knob, sb.metaKnob.knob);
-    swap (sa.metaKnob.polarity, sb.metaKnob.polarity);
-    swap (sa.metaKnob.quantize, sb.metaKnob.quantize);
-    swap (sa.metaKnob.glide, sb.metaKnob.glide);
-    family (metaKnobFamily);
-    std::swap (metaKnobNames[(size_t) a], metaKnobNames[(size_t) b]);
-
-    swap (sa.follower.attack, sb.follower.attack);
-    swap (sa.follower.release, sb.follower.release);
-    swap (sa.follower.threshold, sb.follower.threshold);
-    swap (sa.follower.input, sb.follower.input);
-
-    swap (sa.random.retrig, sb.random.retrig);
-    swap (sa.random.sync, sb.random.sync);
-    swap (sa.random.rate, sb.random.rate);
-    family (randomRateFamily);
-    swap (sa.random.glide, sb.random.glide);
-    swap (sa.random.rhythm, sb.random.rhythm);
-    swap (sa.random.division, sb.random.division);
-    swap (sa.random.quantize, sb.random.quantize);
-    swap (sa.random.range, sb.random.range);
-    swap (sa.random.unipolar, sb.random.unipolar);
-
-    swap (sa.envelope.attack, sb.envelope.attack);
-    swap (sa.envelope.decay, sb.envelope.decay);
-    swap (sa.envelope.sustain, sb.envelope.sustain);
-    swap (sa.envelope.release, sb.envelope.release);
-    swap (sa.envelope.velocitySensitivity, sb.envelope.velocitySensitivity);
-    swap (sa.midi.source, sb.midi.source);
-    swap (sa.midi.glide, sb.midi.glide);
+    walkUpToTheSequencer (sa, sb, swap, family,
+                          [&] { std::swap (metaKnobNames[(size_t) a], metaKnobNames[(size_t) b]); });
 
     // Patterns rewrite their steps and shapes: read everything first, then write patterns, shapes, steps,
     // so that each slot ends with the other's own steps and shape.
@@ -278,26 +264,7 @@ void Params::swapModulationSlots (int a, int b)
     swap (sa.sequencer.swing, sb.sequencer.swing);
     swap (sa.sequencer.length, sb.sequencer.length);
 
-    auto& oa = sa.oscillator;
-    auto& ob = sb.oscillator;
-    swap (oa.coarse, ob.coarse);
-    family (coarseFamily);
-    swap (oa.fine, ob.fine);
-    swap (oa.partial, ob.partial);
-    swap (oa.phase, ob.phase);
-    family (phaseFamily);
-    swap (oa.table, ob.table);
-    swap (oa.shape, ob.shape);
-    family (shapeFamily);
-    swap (oa.formant, ob.formant);
-    family (formantFamily);
-    swap (oa.glide, ob.glide);
-    swap (oa.retrigger, ob.retrigger);
-    swap (oa.midi, ob.midi);
-    swap (oa.send, ob.send);
-    family (sendFamily);
-    swap (oa.panSend, ob.panSend);
-    family (panSendFamily);
+    walkTheOscillator (sa, sb, swap, family);
 
     // The two slots' rows in every filter slot: stereo mode first, then the amounts it may rewrite.
     for (const auto destination : stereoDestinations)

@@ -6,31 +6,17 @@
 #include "core/midi/Microtuning.h"
 #include "core/midi/MidiCCManager.h"
 #include "core/params/Params.h"
+#include "tests/support/BareProcessor.h"
 
 #include <cstdio>
 #include <map>
 
 namespace
 {
-class Processor : public juce::AudioProcessor
+class Processor : public BareProcessor
 {
 public:
     const juce::String getName() const override { return {}; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 };
 
 class Tuning : public Microtuning

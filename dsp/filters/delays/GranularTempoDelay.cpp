@@ -17,14 +17,10 @@ constexpr std::array<std::array<double, 9>, 3> divisions { {
 
 void GranularTempoDelay::bindInputs (const FilterWiring& wiring)
 {
-    input = wiring.input;
-    output = wiring.output;
-    time = wiring.cutoff;
-    feedback = wiring.resonance;
+    bindTempoInputs (wiring);
     lowDamp = wiring.a;
     highDamp = wiring.b;
     crossFeedback = wiring.c;
-    division = wiring.d;
 }
 
 void GranularTempoDelay::sampleRateChanged()
@@ -166,7 +162,7 @@ double GranularTempoDelay::process()
 {
     const auto g = feedbackGain (reader.tookNewDelay());
     const auto c = *crossFeedback;
-    const auto v = g * *feedback * (c * other->ownOutput + (1.0 - c) * ownOutput) + *input;
+    const auto v = g * *feedbackAmount * (c * other->ownOutput + (1.0 - c) * ownOutput) + *input;
 
     const auto e = reader.read (v, targetDelay, increment);
     highState = high * highState + (1.0 - high) * e;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/Shapers.h"
 #include "dsp/blocks/sync/GrainCrossfadeReader.h"
-#include "dsp/filters/delays/DelayTiming.h"
+#include "dsp/filters/delays/TempoDelay.h"
 
 /** "Ruvivara": a tempo delay whose time moves between divisions through grain crossfades, so that it stays on the
     beat while TIME is modulated. A nine-state fader fades the feedback out around a division of "0" and crosses
@@ -11,11 +10,10 @@
 
     Inputs: cutoff in its unipolar form = TIME, resonance = FEEDBACK (0 to 1.2), A = LO DAMP, B = HI DAMP,
     C = CROSS FB (0 to 1), D = DIV (-1 dotted, 0 straight, 1 triplet). */
-class GranularTempoDelay : public FilterBaseClass
+class GranularTempoDelay : public TempoDelay
 {
 public:
     void bindInputs (const FilterWiring& wiring);
-    void setTiming (const EngineTiming& timing) noexcept { engineTiming = &timing; }
 
     /** The other channel's instance: its last output and whether its delay is near zero. */
     void setPartner (const GranularTempoDelay& partner) noexcept { other = &partner; }
@@ -47,15 +45,9 @@ private:
     double feedbackGain (bool latched) noexcept;
     void computeTargetDelay() noexcept;
 
-    const double* input = &FilterWiring::unwiredInput;
-    double* output = nullptr;
-    const double* time = &FilterWiring::unwiredInput;
-    const double* feedback = &FilterWiring::unwiredInput;
     const double* lowDamp = &FilterWiring::unwiredInput;
     const double* highDamp = &FilterWiring::unwiredInput;
     const double* crossFeedback = &FilterWiring::unwiredInput;
-    const double* division = &FilterWiring::unwiredInput;
-    const EngineTiming* engineTiming = &idleEngineTiming();
     const GranularTempoDelay* other = this;
 
     GrainCrossfadeReader reader;

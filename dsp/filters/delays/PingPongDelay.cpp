@@ -61,14 +61,10 @@ PingPongDelay::PingPongDelay (int channelIndex) : channel (channelIndex) {}
 
 void PingPongDelay::bindInputs (const FilterWiring& wiring)
 {
-    input = wiring.input;
-    output = wiring.output;
-    time = wiring.cutoff;
-    feedbackAmount = wiring.resonance;
+    bindTempoInputs (wiring);
     pattern = wiring.a;
     damp = wiring.b;
     stereo = wiring.c;
-    division = wiring.d;
 }
 
 void PingPongDelay::sampleRateChanged()

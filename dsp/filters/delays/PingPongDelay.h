@@ -1,23 +1,21 @@
 #pragma once
 
-#include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/delay/DelayLine.h"
 #include "dsp/blocks/sync/EaseSmoother.h"
-#include "dsp/filters/delays/DelayTiming.h"
+#include "dsp/filters/delays/TempoDelay.h"
 
 /** "Rovaraz": a tempo delay with four taps routed by eight patterns; the left and right instances run the same
     pattern from opposite sides and hand each other a value, and STEREO blends the two sides.
 
     Inputs: cutoff in its bipolar form = TIME (-1 two whole notes, 0 an eighth, +1 a 1/128 note), resonance =
     FEEDBACK (0 to 1.2), A = PATTERN, B = DAMP, C = STEREO (0 to 1), D = DIV (-1 dotted to 1 triplet). */
-class PingPongDelay : public FilterBaseClass
+class PingPongDelay : public TempoDelay
 {
 public:
     /** 0 for the left instance, 1 for the right. */
     explicit PingPongDelay (int channelIndex);
 
     void bindInputs (const FilterWiring& wiring);
-    void setTiming (const EngineTiming& timing) noexcept { engineTiming = &timing; }
     void setPartner (const PingPongDelay& partner) noexcept { other = &partner; }
 
     double process() override;
@@ -33,15 +31,9 @@ private:
     double tapDelay() const noexcept;
 
     const int channel;
-    const double* input = &FilterWiring::unwiredInput;
-    double* output = nullptr;
-    const double* time = &FilterWiring::unwiredInput;
-    const double* feedbackAmount = &FilterWiring::unwiredInput;
     const double* pattern = &FilterWiring::unwiredInput;
     const double* damp = &FilterWiring::unwiredInput;
     const double* stereo = &FilterWiring::unwiredInput;
-    const double* division = &FilterWiring::unwiredInput;
-    const EngineTiming* engineTiming = &idleEngineTiming();
     const PingPongDelay* other = this;
 
     DelayLine line;

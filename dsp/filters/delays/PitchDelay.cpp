@@ -6,14 +6,10 @@
 
 void PitchDelay::bindInputs (const FilterWiring& wiring)
 {
-    input = wiring.input;
-    output = wiring.output;
-    time = wiring.cutoff;
-    feedbackAmount = wiring.resonance;
+    bindTempoInputs (wiring);
     pitch = wiring.a;
     damp = wiring.b;
     crossFeedback = wiring.c;
-    division = wiring.d;
 }
 
 void PitchDelay::sampleRateChanged()

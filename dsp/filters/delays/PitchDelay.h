@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/delay/DelayLine.h"
+#include "dsp/filters/delays/TempoDelay.h"
 #include "dsp/filters/delays/TempoPhase.h"
 
 /** "VudIvade": a tempo delay read by two crossfaded grains at a shifted speed, so that the pitch shifter sits in
@@ -9,11 +9,10 @@
 
     Inputs: cutoff in its bipolar form = TIME, resonance = FEEDBACK (0 to 1.2), A = PITCH (0.5 keeps the pitch,
     0 and 1 shift by two octaves), B = DAMP, C = CROSS FB (0 to 1), D = DIV (-1 dotted to 1 triplet). */
-class PitchDelay : public FilterBaseClass
+class PitchDelay : public TempoDelay
 {
 public:
     void bindInputs (const FilterWiring& wiring);
-    void setTiming (const EngineTiming& timing) noexcept { engineTiming = &timing; }
     void setPartner (const PitchDelay& partner) noexcept { other = &partner; }
 
     double process() override;
@@ -29,15 +28,9 @@ public:
 private:
     void computePeriod (double bpm) noexcept;
 
-    const double* input = &FilterWiring::unwiredInput;
-    double* output = nullptr;
-    const double* time = &FilterWiring::unwiredInput;
-    const double* feedbackAmount = &FilterWiring::unwiredInput;
     const double* pitch = &FilterWiring::unwiredInput;
     const double* damp = &FilterWiring::unwiredInput;
     const double* crossFeedback = &FilterWiring::unwiredInput;
-    const double* division = &FilterWiring::unwiredInput;
-    const EngineTiming* engineTiming = &idleEngineTiming();
     const PitchDelay* other = this;
 
     DelayLine line;

@@ -6,14 +6,10 @@
 
 void ReverseDelay::bindInputs (const FilterWiring& wiring)
 {
-    input = wiring.input;
-    output = wiring.output;
-    time = wiring.cutoff;
-    feedbackAmount = wiring.resonance;
+    bindTempoInputs (wiring);
     pitch = wiring.a;
     damp = wiring.b;
     grainPhase = wiring.c;
-    division = wiring.d;
 }
 
 void ReverseDelay::sampleRateChanged()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/delay/DelayLine.h"
+#include "dsp/filters/delays/TempoDelay.h"
 #include "dsp/filters/delays/TempoPhase.h"
 
 /** "yaleD opmeT": a tempo delay played backwards in crossfaded grains at a pitch-shifted speed, with a second
@@ -9,11 +9,10 @@
 
     Inputs: cutoff in its bipolar form = TIME, resonance = FEEDBACK (0 to 1.2), A = PITCH (reverse speed
     2^(4 PITCH - 2)), B = DAMP, C = PHASE (0 to 1, the grains' offset), D = DIV (-1 dotted to 1 triplet). */
-class ReverseDelay : public FilterBaseClass
+class ReverseDelay : public TempoDelay
 {
 public:
     void bindInputs (const FilterWiring& wiring);
-    void setTiming (const EngineTiming& timing) noexcept { engineTiming = &timing; }
 
     double process() override;
     void reset() override;
@@ -28,15 +27,9 @@ public:
 private:
     void computePeriod (double bpm) noexcept;
 
-    const double* input = &FilterWiring::unwiredInput;
-    double* output = nullptr;
-    const double* time = &FilterWiring::unwiredInput;
-    const double* feedbackAmount = &FilterWiring::unwiredInput;
     const double* pitch = &FilterWiring::unwiredInput;
     const double* damp = &FilterWiring::unwiredInput;
     const double* grainPhase = &FilterWiring::unwiredInput;
-    const double* division = &FilterWiring::unwiredInput;
-    const EngineTiming* engineTiming = &idleEngineTiming();
 
     DelayLine mainLine, feedbackLine;
     TempoPhase phase;

@@ -5,6 +5,7 @@
 #include "core/params/KorParamSelector.h"
 #include "core/params/KorParamUndo.h"
 #include "dsp/catalogue/SliderRange.h"
+#include "tests/support/BareProcessor.h"
 #include "ui/kit/KorLnF.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +13,11 @@
 
 #include <map>
 
-/** The smallest processor that parameters can be added to. */
-class KitProcessor : public juce::AudioProcessor
+/** The processor that holds the kit's parameters. */
+class KitProcessor : public BareProcessor
 {
 public:
     const juce::String getName() const override { return "Kit"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 };
 
 /** Counts each parameter's gesture starts, ends and value notifications, and checks their order. */

@@ -3,8 +3,7 @@
 #include "core/midi/MidiNoteTracker.h"
 #include "core/params/Params.h"
 #include "dsp/engine/modulation/ModulationSlotsX4.h"
-
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "tests/support/BareProcessor.h"
 
 #include <cmath>
 #include <memory>
@@ -18,7 +17,7 @@ inline void setPlain (KorParam* parameter, double plainValue)
 
 /** The modulation engine with the full parameter set and a note tracker, at 48 kHz and 120 beats per
     minute, wired as the voice wires it. */
-class EngineFixture : private juce::AudioProcessor, private SynthMessenger
+class EngineFixture : private BareProcessor, private SynthMessenger
 {
 public:
     static constexpr double rate = 48000.0;
@@ -102,20 +101,5 @@ private:
     void clearTails() override {}
 
     const juce::String getName() const override { return "modulation engine"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    using juce::AudioProcessor::processBlock;
-    double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 };
