@@ -1,5 +1,6 @@
 #include "ui/modulation/ModulatorConfig.h"
 
+#include "ui/modulation/MetaKnobPanel.h"
 #include "ui/modulation/ModulationIcons.h"
 
 namespace Modulator
@@ -63,7 +64,7 @@ struct KindEntry
 std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
 {
     static const KindEntry entries[] = {
-        { "Meta Knob", "META", ModulationIcons::metaKnob, nullptr },
+        { "Meta Knob", "META", ModulationIcons::metaKnob, createMetaKnobPanel },
         { "Env. Follower", "ENVF", ModulationIcons::envFollower, nullptr },
         { "ADSR", "ADSR", ModulationIcons::adsr, nullptr },
         { "MIDI / CV", "MIDI", ModulationIcons::midiCv, nullptr },

@@ -36,8 +36,14 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     {
         auto& slot = set.params.modSlot[(size_t) s];
         slot.power->setValue (s == 2 ? 0.0f : 1.0f);
-        slot.selectedModulator->setValue (slot.selectedModulator->normalise (s));
+        slot.selectedModulator->setValue (slot.selectedModulator->normalise (s == 1 ? 0 : s));
     }
+    // Meta knobs in both forms, with the live output running ahead of the knob.
+    set.params.modSlot[0].metaKnob.knob->setValue (0.6f);
+    set.params.modulationLive[0].metaKnobOutput.store (0.8);
+    set.params.modSlot[1].metaKnob.polarity->setValue (1.0f);
+    set.params.modSlot[1].metaKnob.knob->setValue (0.3f);
+    set.params.modulationLive[1].metaKnobOutput.store (-0.1);
 
     Backdrop backdrop;
     backdrop.setSize (960, 216);
