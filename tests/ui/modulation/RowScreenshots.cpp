@@ -36,7 +36,7 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     {
         auto& slot = set.params.modSlot[(size_t) s];
         slot.power->setValue (s == 2 ? 0.0f : 1.0f);
-        slot.selectedModulator->setValue (slot.selectedModulator->normalise (s == 1 ? 0 : s));
+        slot.selectedModulator->setValue (slot.selectedModulator->normalise (s == 1 ? 0 : s == 3 ? 2 : s));
     }
     // Meta knobs in both forms, with the live output running ahead of the knob.
     set.params.modSlot[0].metaKnob.knob->setValue (0.6f);
@@ -55,6 +55,17 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     dir.createDirectory();
     for (const auto scale : { 1.0f, 2.0f })
         save (backdrop, scale, dir.getChildFile ("row-" + juce::String ((int) (scale * 100)) + ".png"));
+
+    // The ADSR in both forms.
+    set.params.modSlot[3].power->setValue (1.0f);
+    row.setExpandedSlot (2);
+    set.params.modSlot[2].power->setValue (1.0f);
+    set.params.modSlot[2].selectedModulator->setValue (set.params.modSlot[2].selectedModulator->normalise (2));
+    row.getPillar (2).rebuildModulatorUI();
+    row.getPillar (2).resized();
+    for (const auto scale : { 1.0f, 2.0f })
+        save (backdrop, scale, dir.getChildFile ("adsr-" + juce::String ((int) (scale * 100)) + ".png"));
+    row.setExpandedSlot (0);
 
     row.getPillar (0).getMenu().setPopupOpen (true);
     for (const auto scale : { 1.0f, 2.0f })
