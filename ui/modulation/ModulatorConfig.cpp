@@ -1,6 +1,7 @@
 #include "ui/modulation/ModulatorConfig.h"
 
 #include "ui/modulation/AdsrPanel.h"
+#include "ui/modulation/FollowerPanel.h"
 #include "ui/modulation/MetaKnobPanel.h"
 #include "ui/modulation/ModulationIcons.h"
 
@@ -66,7 +67,7 @@ std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
 {
     static const KindEntry entries[] = {
         { "Meta Knob", "META", ModulationIcons::metaKnob, createMetaKnobPanel },
-        { "Env. Follower", "ENVF", ModulationIcons::envFollower, nullptr },
+        { "Env. Follower", "ENVF", ModulationIcons::envFollower, createFollowerPanel },
         { "ADSR", "ADSR", ModulationIcons::adsr, createAdsrPanel },
         { "MIDI / CV", "MIDI", ModulationIcons::midiCv, nullptr },
         { "Sequencer", "SEQ", ModulationIcons::sequencer, nullptr },

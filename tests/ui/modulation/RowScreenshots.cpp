@@ -36,7 +36,7 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     {
         auto& slot = set.params.modSlot[(size_t) s];
         slot.power->setValue (s == 2 ? 0.0f : 1.0f);
-        slot.selectedModulator->setValue (slot.selectedModulator->normalise (s == 1 ? 0 : s == 3 ? 2 : s));
+        slot.selectedModulator->setValue (slot.selectedModulator->normalise (s == 1 ? 0 : s == 3 ? 2 : s == 4 ? 1 : s));
     }
     // Meta knobs in both forms, with the live output running ahead of the knob.
     set.params.modSlot[0].metaKnob.knob->setValue (0.6f);
@@ -65,6 +65,14 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     row.getPillar (2).resized();
     for (const auto scale : { 1.0f, 2.0f })
         save (backdrop, scale, dir.getChildFile ("adsr-" + juce::String ((int) (scale * 100)) + ".png"));
+    // The follower in both forms, with its input level moving.
+    set.params.modulationLive[4].follower.level.store (0.6f);
+    set.params.modulationLive[5].follower.level.store (0.3f);
+    set.params.modSlot[5].selectedModulator->setValue (set.params.modSlot[5].selectedModulator->normalise (1));
+    row.getPillar (5).rebuildModulatorUI();
+    row.setExpandedSlot (4);
+    for (const auto scale : { 1.0f, 2.0f })
+        save (backdrop, scale, dir.getChildFile ("follower-" + juce::String ((int) (scale * 100)) + ".png"));
     row.setExpandedSlot (0);
 
     row.getPillar (0).getMenu().setPopupOpen (true);
