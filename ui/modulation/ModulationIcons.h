@@ -17,4 +17,13 @@ juce::Path sequencer();
 juce::Path random();
 juce::Path oscillator();
 juce::Path pitchDetect();
+
+/** The MIDI/CV sources, in about x 18 to 45 and y 19 to 41. */
+juce::Path midiNote();
+juce::Path midiVelocity();
+juce::Path midiPitchWheel();
+juce::Path midiModWheel();
+juce::Path midiAftertouch();
+juce::Path cvLeft();
+juce::Path cvRight();
 } // namespace ModulationIcons

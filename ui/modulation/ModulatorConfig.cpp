@@ -3,6 +3,7 @@
 #include "ui/modulation/AdsrPanel.h"
 #include "ui/modulation/FollowerPanel.h"
 #include "ui/modulation/MetaKnobPanel.h"
+#include "ui/modulation/MidiPanel.h"
 #include "ui/modulation/ModulationIcons.h"
 
 namespace Modulator
@@ -69,7 +70,7 @@ std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
         { "Meta Knob", "META", ModulationIcons::metaKnob, createMetaKnobPanel },
         { "Env. Follower", "ENVF", ModulationIcons::envFollower, createFollowerPanel },
         { "ADSR", "ADSR", ModulationIcons::adsr, createAdsrPanel },
-        { "MIDI / CV", "MIDI", ModulationIcons::midiCv, nullptr },
+        { "MIDI / CV", "MIDI", ModulationIcons::midiCv, createMidiPanel },
         { "Sequencer", "SEQ", ModulationIcons::sequencer, nullptr },
         { "Random", "RAND", ModulationIcons::random, nullptr },
         { "Oscillator", "OSC", ModulationIcons::oscillator, nullptr },

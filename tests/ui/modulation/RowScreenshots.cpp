@@ -1,5 +1,6 @@
 #include "tests/core/params/ParamsFixture.h"
 #include "tests/ui/kit/KitFixture.h"
+#include "ui/kit/ParamComponent.h"
 #include "ui/modulation/ExpandingModUI.h"
 
 namespace
@@ -9,8 +10,19 @@ struct Backdrop : juce::Component, juce::DragAndDropContainer
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff151522)); }
 };
 
+/** What the polling timers would have shown by now. */
+void refresh (juce::Component& component)
+{
+    if (auto* polled = dynamic_cast<ParamComponent*> (&component))
+        if (polled->update (true))
+            polled->resized();
+    for (auto* child : component.getChildren())
+        refresh (*child);
+}
+
 void save (juce::Component& component, float scale, const juce::File& file)
 {
+    refresh (component);
     const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, scale);
     file.deleteFile();
     juce::FileOutputStream out (file);
@@ -73,6 +85,18 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     row.setExpandedSlot (4);
     for (const auto scale : { 1.0f, 2.0f })
         save (backdrop, scale, dir.getChildFile ("follower-" + juce::String ((int) (scale * 100)) + ".png"));
+    // MIDI / CV in both forms.
+    set.params.modSlot[6].midi.source->setValue (set.params.modSlot[6].midi.source->normalise (7));
+    set.params.modSlot[7].midi.source->setValue (set.params.modSlot[7].midi.source->normalise (3));
+    for (const int s : { 6, 7 })
+    {
+        set.params.modSlot[(size_t) s].selectedModulator->setValue (
+            set.params.modSlot[(size_t) s].selectedModulator->normalise (3));
+        row.getPillar (s).rebuildModulatorUI();
+    }
+    row.setExpandedSlot (6);
+    for (const auto scale : { 1.0f, 2.0f })
+        save (backdrop, scale, dir.getChildFile ("midi-" + juce::String ((int) (scale * 100)) + ".png"));
     row.setExpandedSlot (0);
 
     row.getPillar (0).getMenu().setPopupOpen (true);
