@@ -5,6 +5,7 @@
 #include "ui/modulation/MetaKnobPanel.h"
 #include "ui/modulation/MidiPanel.h"
 #include "ui/modulation/ModulationIcons.h"
+#include "ui/modulation/SequencerPanel.h"
 
 namespace Modulator
 {
@@ -71,7 +72,7 @@ std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
         { "Env. Follower", "ENVF", ModulationIcons::envFollower, createFollowerPanel },
         { "ADSR", "ADSR", ModulationIcons::adsr, createAdsrPanel },
         { "MIDI / CV", "MIDI", ModulationIcons::midiCv, createMidiPanel },
-        { "Sequencer", "SEQ", ModulationIcons::sequencer, nullptr },
+        { "Sequencer", "SEQ", ModulationIcons::sequencer, createSequencerPanel },
         { "Random", "RAND", ModulationIcons::random, nullptr },
         { "Oscillator", "OSC", ModulationIcons::oscillator, nullptr },
         { "Pitch Detect", "PTCH", ModulationIcons::pitchDetect, nullptr },

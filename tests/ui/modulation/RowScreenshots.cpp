@@ -16,6 +16,8 @@ void refresh (juce::Component& component)
     if (auto* polled = dynamic_cast<ParamComponent*> (&component))
         if (polled->update (true))
             polled->resized();
+    if (auto* timed = dynamic_cast<TimerComponent*> (&component))
+        timed->timerCallback();
     for (auto* child : component.getChildren())
         refresh (*child);
 }
@@ -97,6 +99,21 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     row.setExpandedSlot (6);
     for (const auto scale : { 1.0f, 2.0f })
         save (backdrop, scale, dir.getChildFile ("midi-" + juce::String ((int) (scale * 100)) + ".png"));
+    // The sequencer in both forms, playing.
+    for (const int s : { 4, 5 })
+    {
+        auto& seq = set.params.modSlot[(size_t) s].sequencer;
+        for (size_t k = 0; k < 16; ++k)
+            seq.steps[k]->setValue (0.5f + 0.45f * std::sin ((float) k * 0.7f + (float) s));
+        seq.shape->setValue (s == 4 ? 0.3f : 0.6f);
+        set.params.modulationLive[(size_t) s].sequencerPosition.store (-0.2f);
+        set.params.modSlot[(size_t) s].selectedModulator->setValue (
+            set.params.modSlot[(size_t) s].selectedModulator->normalise (4));
+        row.getPillar (s).rebuildModulatorUI();
+    }
+    row.setExpandedSlot (4);
+    for (const auto scale : { 1.0f, 2.0f })
+        save (backdrop, scale, dir.getChildFile ("sequencer-" + juce::String ((int) (scale * 100)) + ".png"));
     row.setExpandedSlot (0);
 
     row.getPillar (0).getMenu().setPopupOpen (true);
