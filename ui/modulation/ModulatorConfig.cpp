@@ -5,6 +5,7 @@
 #include "ui/modulation/MetaKnobPanel.h"
 #include "ui/modulation/MidiPanel.h"
 #include "ui/modulation/ModulationIcons.h"
+#include "ui/modulation/RandomPanel.h"
 #include "ui/modulation/SequencerPanel.h"
 
 namespace Modulator
@@ -73,7 +74,7 @@ std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
         { "ADSR", "ADSR", ModulationIcons::adsr, createAdsrPanel },
         { "MIDI / CV", "MIDI", ModulationIcons::midiCv, createMidiPanel },
         { "Sequencer", "SEQ", ModulationIcons::sequencer, createSequencerPanel },
-        { "Random", "RAND", ModulationIcons::random, nullptr },
+        { "Random", "RAND", ModulationIcons::random, createRandomPanel },
         { "Oscillator", "OSC", ModulationIcons::oscillator, nullptr },
         { "Pitch Detect", "PTCH", ModulationIcons::pitchDetect, nullptr },
     };

@@ -114,6 +114,20 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     row.setExpandedSlot (4);
     for (const auto scale : { 1.0f, 2.0f })
         save (backdrop, scale, dir.getChildFile ("sequencer-" + juce::String ((int) (scale * 100)) + ".png"));
+    // The random generator in both forms.
+    for (const int s : { 2, 3 })
+    {
+        auto& slot = set.params.modSlot[(size_t) s];
+        slot.power->setValue (1.0f);
+        slot.random.rate->setValue (s == 2 ? 0.3f : 0.6f);
+        slot.random.glide->setValue (0.5f);
+        set.params.modulationLive[(size_t) s].randomStepCount.store (4);
+        slot.selectedModulator->setValue (slot.selectedModulator->normalise (5));
+        row.getPillar (s).rebuildModulatorUI();
+    }
+    row.setExpandedSlot (2);
+    for (const auto scale : { 1.0f, 2.0f })
+        save (backdrop, scale, dir.getChildFile ("random-" + juce::String ((int) (scale * 100)) + ".png"));
     row.setExpandedSlot (0);
 
     row.getPillar (0).getMenu().setPopupOpen (true);
