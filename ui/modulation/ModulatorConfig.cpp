@@ -5,6 +5,7 @@
 #include "ui/modulation/MetaKnobPanel.h"
 #include "ui/modulation/MidiPanel.h"
 #include "ui/modulation/ModulationIcons.h"
+#include "ui/modulation/OscillatorPanel.h"
 #include "ui/modulation/RandomPanel.h"
 #include "ui/modulation/SequencerPanel.h"
 
@@ -75,7 +76,7 @@ std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
         { "MIDI / CV", "MIDI", ModulationIcons::midiCv, createMidiPanel },
         { "Sequencer", "SEQ", ModulationIcons::sequencer, createSequencerPanel },
         { "Random", "RAND", ModulationIcons::random, createRandomPanel },
-        { "Oscillator", "OSC", ModulationIcons::oscillator, nullptr },
+        { "Oscillator", "OSC", ModulationIcons::oscillator, createOscillatorPanel },
         { "Pitch Detect", "PTCH", ModulationIcons::pitchDetect, nullptr },
     };
 

@@ -128,6 +128,21 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     row.setExpandedSlot (2);
     for (const auto scale : { 1.0f, 2.0f })
         save (backdrop, scale, dir.getChildFile ("random-" + juce::String ((int) (scale * 100)) + ".png"));
+    // The oscillator in both forms: a square and the noise band.
+    for (const int s : { 6, 7 })
+    {
+        auto& slot = set.params.modSlot[(size_t) s];
+        slot.oscillator.shape->setValue (s == 6 ? 0.8f : 0.5f);
+        slot.oscillator.table->setValue (s == 7 ? 1.0f : 0.0f);
+        slot.selectedModulator->setValue (slot.selectedModulator->normalise (6));
+        row.getPillar (s).rebuildModulatorUI();
+    }
+    row.setExpandedSlot (6);
+    for (const auto scale : { 1.0f, 2.0f })
+        save (backdrop, scale, dir.getChildFile ("oscillator-" + juce::String ((int) (scale * 100)) + ".png"));
+    row.setExpandedSlot (7);
+    for (const auto scale : { 1.0f, 2.0f })
+        save (backdrop, scale, dir.getChildFile ("oscillator-noise-" + juce::String ((int) (scale * 100)) + ".png"));
     row.setExpandedSlot (0);
 
     row.getPillar (0).getMenu().setPopupOpen (true);
