@@ -6,6 +6,7 @@
 #include "ui/modulation/MidiPanel.h"
 #include "ui/modulation/ModulationIcons.h"
 #include "ui/modulation/OscillatorPanel.h"
+#include "ui/modulation/PitchDetectorPanel.h"
 #include "ui/modulation/RandomPanel.h"
 #include "ui/modulation/SequencerPanel.h"
 
@@ -77,7 +78,7 @@ std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
         { "Sequencer", "SEQ", ModulationIcons::sequencer, createSequencerPanel },
         { "Random", "RAND", ModulationIcons::random, createRandomPanel },
         { "Oscillator", "OSC", ModulationIcons::oscillator, createOscillatorPanel },
-        { "Pitch Detect", "PTCH", ModulationIcons::pitchDetect, nullptr },
+        { "Pitch Detect", "PTCH", ModulationIcons::pitchDetect, createPitchDetectorPanel },
     };
 
     std::vector<std::unique_ptr<Config>> kinds;

@@ -143,6 +143,22 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     row.setExpandedSlot (7);
     for (const auto scale : { 1.0f, 2.0f })
         save (backdrop, scale, dir.getChildFile ("oscillator-noise-" + juce::String ((int) (scale * 100)) + ".png"));
+    // The pitch detector in both forms, hearing a 440 Hz sine.
+    auto& live = set.params.pitchDetectorLive;
+    live.detectedFrequency.store (440.0f);
+    live.nearestNote.store (69);
+    live.nearestNoteCents.store (0);
+    live.meter.level.store (0.2f);
+    live.gate.store (true);
+    for (const int s : { 6, 7 })
+    {
+        auto& slot = set.params.modSlot[(size_t) s];
+        slot.selectedModulator->setValue (slot.selectedModulator->normalise (7));
+        row.getPillar (s).rebuildModulatorUI();
+    }
+    row.setExpandedSlot (7);
+    for (const auto scale : { 1.0f, 2.0f })
+        save (backdrop, scale, dir.getChildFile ("pitch-" + juce::String ((int) (scale * 100)) + ".png"));
     row.setExpandedSlot (0);
 
     row.getPillar (0).getMenu().setPopupOpen (true);

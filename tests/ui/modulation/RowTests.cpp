@@ -204,3 +204,31 @@ TEST_F (RowTest, SwitchingOffHidesThePanelAreaAndTheExpandStrip)
     EXPECT_TRUE (waitUntil ([&] { return pillar.getExpandButton().getBounds().isEmpty(); }, std::chrono::seconds (2)));
     EXPECT_TRUE (pillar.getContainer().getBounds().isEmpty());
 }
+
+TEST_F (RowTest, ShiftClickOnTheExpandedSequencerSetsTheFirstStep)
+{
+    setPlain (*slot (4).power, 1.0);
+    setPlain (*slot (4).selectedModulator, 4.0);
+    row->getPillar (4).rebuildModulatorUI();
+    row->expandSlot (4);
+    clickAt ({ 425, 316 }, Mouse::left | Mouse::shift);
+    EXPECT_NEAR (slot (4).sequencer.steps[0]->getValue(), 0.75f, 1.0e-6f);
+}
+
+TEST_F (RowTest, EveryKindBuildsBothFormsInThePillar)
+{
+    for (int kind = 0; kind < 8; ++kind)
+    {
+        setPlain (*slot (1).power, 1.0);
+        setPlain (*slot (1).selectedModulator, kind);
+        for (const int expanded : { 1, 0 })
+        {
+            row->setExpandedSlot (expanded);
+            row->getPillar (1).rebuildModulatorUI();
+            auto* panel = row->getPillar (1).getContainer().getContent();
+            ASSERT_NE (dynamic_cast<Modulator::UI*> (panel), nullptr) << kind;
+            EXPECT_EQ (panel->getBounds(), row->getPillar (1).getContainer().getLocalBounds());
+            EXPECT_EQ (set.params.modulationSlotNames[1], row->getPillar (1).getKinds()[(size_t) kind]->getShortName());
+        }
+    }
+}
