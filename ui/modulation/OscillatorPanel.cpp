@@ -284,7 +284,8 @@ void OscDisplayContainer::rebuildPicture()
         picture = std::make_unique<OscillatorXYDisplaySlider> (coarse, shape, phase, colours, slot);
     picture->setBounds (getLocalBounds());
     picture->addMouseListener (this, false);
-    addAndMakeVisible (*picture);
+    addChildComponent (*picture);
+    picture->setVisible (isVisible());
 }
 
 void OscDisplayContainer::resized()
@@ -302,6 +303,13 @@ void OscDisplayContainer::resized()
     leftArrow = strokedOutline (left, 1.5f);
     rightArrow = strokedOutline (right, 1.5f);
     arrowColour = colours.slots[(size_t) slot].gradientTop[1];
+}
+
+void OscDisplayContainer::visibilityChanged()
+{
+    ParamComponent::visibilityChanged();
+    if (picture != nullptr)
+        picture->setVisible (isVisible());
 }
 
 void OscDisplayContainer::paintOverChildren (juce::Graphics& g)

@@ -80,6 +80,7 @@ public:
     bool update (bool force) override;
     void resized() override;
     void paintOverChildren (juce::Graphics&) override;
+    void visibilityChanged() override;
     void mouseMove (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;

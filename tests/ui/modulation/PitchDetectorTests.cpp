@@ -66,6 +66,7 @@ TEST_F (PitchDetectorTest, TunerNamesTheNoteAndSwingsTheNeedleWithinTheFan)
 TEST_F (PitchDetectorTest, CompactFormHidesTheInputChooserAndTheKnob)
 {
     auto panel = Modulator::createPitchDetectorPanel ({ set.params, 7 }, false);
+    panel->setVisible (true);
     panel->setSize (98, 164);
     auto& ui = dynamic_cast<Modulator::PitchDetectorUI&> (*panel);
     EXPECT_FALSE (ui.input.isVisible());

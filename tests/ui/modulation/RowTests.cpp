@@ -3,6 +3,7 @@
 #include "tests/ui/kit/KitFixture.h"
 #include "ui/modulation/ExpandingModUI.h"
 #include "ui/modulation/ModulatorUI.h"
+#include "ui/modulation/RandomPanel.h"
 
 namespace
 {
@@ -231,4 +232,36 @@ TEST_F (RowTest, EveryKindBuildsBothFormsInThePillar)
             EXPECT_EQ (set.params.modulationSlotNames[1], row->getPillar (1).getKinds()[(size_t) kind]->getShortName());
         }
     }
+}
+
+TEST_F (RowTest, HiddenChildrenAndPanelsOfSwitchedOffSlotsDoNotPoll)
+{
+    const auto pollers = [] (juce::Component& root)
+    {
+        int count = 0;
+        std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
+        {
+            if (auto* timer = dynamic_cast<juce::Timer*> (&c);
+                timer != nullptr && timer->isTimerRunning() && dynamic_cast<ParamComponent*> (&c) != nullptr)
+                ++count;
+            for (auto* child : c.getChildren())
+                visit (*child);
+        };
+        visit (root);
+        return count;
+    };
+    auto& pillar = row->getPillar (5);
+    setPlain (*slot (5).selectedModulator, 5.0);
+    pillar.rebuildModulatorUI();
+    setPlain (*slot (5).power, 0.0);
+    pillar.resized();
+    EXPECT_EQ (pollers (pillar.getContainer()), 0);
+
+    setPlain (*slot (5).power, 1.0);
+    pillar.resized();
+    EXPECT_GT (pollers (pillar.getContainer()), 0);
+    // The compact random panel hides its knobs: none of them polls.
+    auto& panel = dynamic_cast<Modulator::RandomUI_V2&> (*pillar.getContainer().getContent());
+    EXPECT_FALSE (panel.rateKnob.isTimerRunning());
+    EXPECT_TRUE (panel.rateSlider.isTimerRunning());
 }
