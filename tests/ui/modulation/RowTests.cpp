@@ -1,0 +1,267 @@
+#include "tests/core/params/ParamsFixture.h"
+#include "tests/support/MessageLoop.h"
+#include "tests/ui/kit/KitFixture.h"
+#include "ui/modulation/ExpandingModUI.h"
+#include "ui/modulation/ModulatorUI.h"
+#include "ui/modulation/RandomPanel.h"
+
+namespace
+{
+/** The editor's part in this: the drag container that holds the row at its place. */
+struct Host : juce::Component, juce::DragAndDropContainer
+{
+};
+
+struct RowTest : testing::Test
+{
+    RowTest()
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel.get());
+        set.params.colours = {};
+        fillModulationSlotColours (set.params.colours, lookAndFeel.get());
+        set.params.colours.zeroLineAlpha = 0.25f;
+        set.params.colours.verticalGradients = true;
+        row = std::make_unique<ExpandingModUI> (set.params, &skin.get());
+        host.setSize (960, 470);
+        host.addAndMakeVisible (*row);
+        row->setBounds (1, 255, 958, 214);
+        host.addToDesktop (0);
+        host.setVisible (true);
+    }
+
+    ~RowTest() override
+    {
+        row.reset();
+        host.removeFromDesktop();
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    }
+
+    static void setPlain (KorParam& param, double plain) { param.setValue (param.normalise (plain)); }
+
+    ModulationSlotParams& slot (int s) { return set.params.modSlot[(size_t) s]; }
+    ModulationMenu& header (int s) { return row->getPillar (s).getMenu(); }
+
+    /** The component under a point of the editor, and the point in its own coordinates. */
+    std::pair<juce::Component*, juce::Point<float>> at (juce::Point<int> editorPoint)
+    {
+        auto* target = host.getComponentAt (editorPoint);
+        return { target, target->getLocalPoint (&host, editorPoint).toFloat() };
+    }
+
+    void clickAt (juce::Point<int> editorPoint, int mods = Mouse::left)
+    {
+        auto [target, local] = at (editorPoint);
+        ASSERT_NE (target, nullptr);
+        Mouse mouse (*target);
+        mouse.drag (local, local, mods, 0);
+    }
+
+    bool expandedIs (int s)
+    {
+        return waitUntil ([&] { return row->getExpandedIndex() == s && row->getPillar (s).getWidth() == 258; },
+                          std::chrono::seconds (2));
+    }
+
+    juce::SharedResourcePointer<MyLnF> lookAndFeel;
+    juce::SharedResourcePointer<MyModSlotSkin> skin;
+    ParameterSet set;
+    Host host;
+    std::unique_ptr<ExpandingModUI> row;
+};
+} // namespace
+
+TEST_F (RowTest, ExpandedPillarIs258WideAndTheOthers100)
+{
+    for (const int expanded : { 0, 3, 7 })
+    {
+        row->setExpandedSlot (expanded);
+        for (int k = 0; k < 8; ++k)
+        {
+            const auto bounds = row->getPillar (k).getBounds();
+            EXPECT_EQ (bounds.getWidth(), k == expanded ? 258 : 100) << expanded << " " << k;
+            EXPECT_EQ (bounds.getX(), k <= expanded ? 100 * k : 100 * k + 158) << expanded << " " << k;
+            EXPECT_EQ (bounds.getHeight(), 214);
+        }
+    }
+}
+
+TEST_F (RowTest, RowFollowsTheExpandedSlotParameterToTheNearestSlot)
+{
+    for (const auto& [value, slotIndex] : { std::pair { 3.0, 3 }, { 5.0, 5 }, { 2.0, 2 } })
+    {
+        setPlain (*set.params.editor.expandedModSlot, value);
+        EXPECT_TRUE (expandedIs (slotIndex)) << value;
+    }
+    EXPECT_TRUE (row->getPillar (2).expanded);
+    EXPECT_FALSE (row->getPillar (3).expanded);
+}
+
+TEST_F (RowTest, ClickOnTheCircleSwitchesSlotOneOnAndNamesItsKind)
+{
+    EXPECT_EQ (row->getPillar (0).getBounds().getX() + 1, 1);
+    EXPECT_EQ (row->getPillar (0).getRight() + 1, 259);
+    EXPECT_EQ (header (0).currentText(), "OFF");
+    clickAt ({ 14, 271 });
+    EXPECT_EQ (slot (0).power->plain(), 1.0);
+    header (0).update (false);
+    EXPECT_EQ (header (0).currentText(), "Meta Knob");
+    clickAt ({ 14, 271 });
+    EXPECT_EQ (slot (0).power->plain(), 0.0);
+}
+
+TEST_F (RowTest, ClickOnACollapsedBodyExpandsIt)
+{
+    setPlain (*slot (3).power, 1.0);
+    clickAt ({ 1 + 258 + 200 + 50, 255 + 120 }); // collapsed, right of the expanded slot 1
+    EXPECT_EQ (set.params.editor.expandedModSlot->plain(), 3.0);
+    EXPECT_TRUE (expandedIs (3));
+    EXPECT_EQ (row->getPillar (3).getX() + 1, 301);
+    EXPECT_EQ (row->getPillar (3).getRight() + 1, 559);
+}
+
+TEST_F (RowTest, KindPopupExpandsItsSlotAndChoosingSwitchesTheSlotOn)
+{
+    auto& pillar = row->getPillar (4);
+    const auto nameX = pillar.getX() + 1 + 40;
+    clickAt ({ nameX, 255 + 16 });
+    EXPECT_TRUE (header (4).isPopupOpen());
+    EXPECT_EQ (row->getExpandedIndex(), 4);
+    EXPECT_EQ (pillar.getPopup().getBounds(), juce::Rectangle<int> (1, 27, 256, 182));
+    EXPECT_NEAR (pillar.getPopup().getCells()[0].getWidth(), 120.5f, 1.0e-4f);
+    EXPECT_NEAR (pillar.getPopup().getCells()[0].getHeight(), 39.25f, 1.0e-4f);
+
+    // Second column, third row: the sequencer.
+    const auto cell = pillar.getPopup().getCells()[5].getCentre().roundToInt();
+    clickAt (host.getLocalPoint (&pillar.getPopup(), cell));
+    EXPECT_EQ (slot (4).selectedModulator->plain(), 5.0);
+    EXPECT_EQ (slot (4).power->plain(), 1.0);
+    EXPECT_FALSE (header (4).isPopupOpen());
+    EXPECT_TRUE (pillar.getPopup().getBounds().isEmpty());
+
+    // Opening another slot's popup collapses this one and closes nothing that is not open.
+    clickAt ({ 4 * 100 + 258 + 1 + 40, 255 + 16 });
+    EXPECT_EQ (row->getExpandedIndex(), 5);
+    EXPECT_TRUE (header (5).isPopupOpen());
+    clickAt ({ 5 * 100 + 1 + 40, 255 + 16 });
+    EXPECT_FALSE (header (5).isPopupOpen());
+}
+
+TEST_F (RowTest, WheelStepsTheKindOfASwitchedOnSlotAndStopsAtTheEnds)
+{
+    auto& menu = header (1);
+    Mouse mouse (menu);
+    mouse.move ({ 40.0f, 10.0f });
+    const auto before = slot (1).selectedModulator->plain();
+    mouse.wheel ({ 40.0f, 10.0f }, 1.0f);
+    EXPECT_EQ (slot (1).selectedModulator->plain(), before); // off: nothing
+
+    setPlain (*slot (1).power, 1.0);
+    for (int i = 0; i < 9; ++i)
+        mouse.wheel ({ 40.0f, 10.0f }, 1.0f);
+    EXPECT_EQ (slot (1).selectedModulator->plain(), 7.0);
+    mouse.wheel ({ 40.0f, 10.0f }, -1.0f);
+    EXPECT_EQ (slot (1).selectedModulator->plain(), 6.0);
+}
+
+TEST_F (RowTest, DroppingAHeaderSwapsOrWithAltCopiesTheSlots)
+{
+    setPlain (*slot (0).power, 1.0);
+    setPlain (*slot (0).selectedModulator, 4.0);
+    auto& cutoffAmount = *set.params.filter[0].amount (Destination::cutoff, 0, Side::left);
+    setPlain (cutoffAmount, 0.5);
+
+    auto& target = row->getPillar (1);
+    juce::DragAndDropTarget::SourceDetails fromOne { "modSlot", &header (0), {} };
+    EXPECT_TRUE (target.isInterestedInDragSource (fromOne));
+    EXPECT_FALSE (row->getPillar (0).isInterestedInDragSource (fromOne));
+    EXPECT_FALSE (target.isInterestedInDragSource ({ "preset", &header (0), {} }));
+
+    target.itemDragEnter (fromOne);
+    EXPECT_TRUE (target.isDragOver());
+    target.itemDropped (fromOne);
+    EXPECT_FALSE (target.isDragOver());
+    EXPECT_EQ (slot (1).selectedModulator->plain(), 4.0);
+    EXPECT_EQ (slot (1).power->plain(), 1.0);
+    EXPECT_EQ (slot (0).power->plain(), 0.0);
+    EXPECT_NEAR (set.params.filter[0].amount (Destination::cutoff, 1, Side::left)->plain(), 0.5, 1.0e-6);
+    EXPECT_NEAR (cutoffAmount.plain(), 0.0, 1.0e-6);
+
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys (juce::ModifierKeys::altModifier);
+    row->getPillar (2).itemDropped ({ "modSlot", &header (1), {} });
+    juce::ModifierKeys::currentModifiers = {};
+    EXPECT_EQ (slot (2).selectedModulator->plain(), 4.0);
+    EXPECT_EQ (slot (1).selectedModulator->plain(), 4.0);
+}
+
+TEST_F (RowTest, SwitchingOffHidesThePanelAreaAndTheExpandStrip)
+{
+    auto& pillar = row->getPillar (6);
+    setPlain (*slot (6).power, 1.0);
+    EXPECT_TRUE (
+        waitUntil ([&] { return ! pillar.getExpandButton().getBounds().isEmpty(); }, std::chrono::seconds (2)));
+    EXPECT_EQ (pillar.getExpandButton().getBounds(), juce::Rectangle<int> (1, 191, 98, 22));
+    EXPECT_EQ (pillar.getContainer().getHeight(), 164);
+    setPlain (*slot (6).power, 0.0);
+    EXPECT_TRUE (waitUntil ([&] { return pillar.getExpandButton().getBounds().isEmpty(); }, std::chrono::seconds (2)));
+    EXPECT_TRUE (pillar.getContainer().getBounds().isEmpty());
+}
+
+TEST_F (RowTest, ShiftClickOnTheExpandedSequencerSetsTheFirstStep)
+{
+    setPlain (*slot (4).power, 1.0);
+    setPlain (*slot (4).selectedModulator, 4.0);
+    row->getPillar (4).rebuildModulatorUI();
+    row->expandSlot (4);
+    clickAt ({ 425, 316 }, Mouse::left | Mouse::shift);
+    EXPECT_NEAR (slot (4).sequencer.steps[0]->getValue(), 0.75f, 1.0e-6f);
+}
+
+TEST_F (RowTest, EveryKindBuildsBothFormsInThePillar)
+{
+    for (int kind = 0; kind < 8; ++kind)
+    {
+        setPlain (*slot (1).power, 1.0);
+        setPlain (*slot (1).selectedModulator, kind);
+        for (const int expanded : { 1, 0 })
+        {
+            row->setExpandedSlot (expanded);
+            row->getPillar (1).rebuildModulatorUI();
+            auto* panel = row->getPillar (1).getContainer().getContent();
+            ASSERT_NE (dynamic_cast<Modulator::UI*> (panel), nullptr) << kind;
+            EXPECT_EQ (panel->getBounds(), row->getPillar (1).getContainer().getLocalBounds());
+            EXPECT_EQ (set.params.modulationSlotNames[1], row->getPillar (1).getKinds()[(size_t) kind]->getShortName());
+        }
+    }
+}
+
+TEST_F (RowTest, HiddenChildrenAndPanelsOfSwitchedOffSlotsDoNotPoll)
+{
+    const auto pollers = [] (juce::Component& root)
+    {
+        int count = 0;
+        std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
+        {
+            if (auto* timer = dynamic_cast<juce::Timer*> (&c);
+                timer != nullptr && timer->isTimerRunning() && dynamic_cast<ParamComponent*> (&c) != nullptr)
+                ++count;
+            for (auto* child : c.getChildren())
+                visit (*child);
+        };
+        visit (root);
+        return count;
+    };
+    auto& pillar = row->getPillar (5);
+    setPlain (*slot (5).selectedModulator, 5.0);
+    pillar.rebuildModulatorUI();
+    setPlain (*slot (5).power, 0.0);
+    pillar.resized();
+    EXPECT_EQ (pollers (pillar.getContainer()), 0);
+
+    setPlain (*slot (5).power, 1.0);
+    pillar.resized();
+    EXPECT_GT (pollers (pillar.getContainer()), 0);
+    // The compact random panel hides its knobs: none of them polls.
+    auto& panel = dynamic_cast<Modulator::RandomUI_V2&> (*pillar.getContainer().getContent());
+    EXPECT_FALSE (panel.rateKnob.isTimerRunning());
+    EXPECT_TRUE (panel.rateSlider.isTimerRunning());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/params/Params.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+namespace Modulator
+{
+/** One modulator kind for one slot: its number (its place in the slot's list and the value of the
+    slot's kind parameter), its names, its icon, and the factories of its panels. A kind object holds
+    what its panels point into and owns only its two names. */
+class Config
+{
+public:
+    Config (juce::String name, juce::String shortName, int typeNumber);
+    virtual ~Config() = default;
+
+    /** The kind's base panel; the slots never show it. */
+    virtual std::unique_ptr<juce::Component> createUI() = 0;
+    virtual std::unique_ptr<juce::Component> createExpandedUI() = 0;
+    virtual std::unique_ptr<juce::Component> createCompactUI() = 0;
+    /** The icon scaled uniformly into `area` and centred there; one filled path. */
+    virtual std::vector<juce::Path> createIconPaths (juce::Rectangle<float> area);
+
+    const juce::String& getName() const noexcept { return name; }
+    const juce::String& getShortName() const noexcept { return shortName; }
+    int getTypeNumber() const noexcept { return typeNumber; }
+
+protected:
+    virtual juce::Path icon() const { return {}; }
+
+private:
+    juce::String name, shortName;
+    int typeNumber;
+};
+
+/** What every kind of one slot reads: the parameter block and the slot. */
+struct SlotData
+{
+    Params& params;
+    int slot;
+
+    ModulationSlotParams& own() const { return params.modSlot[(size_t) slot]; }
+    ModulationSlotColours& colours() const { return params.colours; }
+};
+
+/** The eight kinds of one slot in kind order, numbered 0 to 7. */
+std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot);
+} // namespace Modulator
