@@ -81,9 +81,8 @@ void PresetTagComponent::mouseUp (const juce::MouseEvent&)
     if (dragStarted || hoverState != 1)
         return;
 
-    auto changed = preset;
-    changed.tags.erase (tag);
-    manager.overwritePreset (preset, changed);
+    // The stored record loses the tag; the shown copy may hold another sound.
+    manager.removeTagFromPreset (preset, tag);
 }
 
 //==============================================================================

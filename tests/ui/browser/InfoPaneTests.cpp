@@ -225,6 +225,22 @@ TEST_F (InfoPaneTest, TaggingTheCurrentPresetKeepsItsStoredSound)
     waitForJobs (*processor->presetList);
     const auto file = juce::File (processor->presetList->getPresetPath (id));
     EXPECT_EQ (KorPreset::fromFileText (file.loadFileAsString().toStdString())->parameters, before);
+
+    // A current preset that holds another sound (as after a restored state) does not leak into the stored one
+    // when a chip's cross removes its tag.
+    processor->currentPreset.parameters = {};
+    info().refresh();
+    juce::Component* chip = nullptr;
+    for (auto& c : info().tagsEditor.chips)
+        if (c->getName() == "dusty")
+            chip = c.get();
+    ASSERT_NE (chip, nullptr);
+    browser().infoViewport.getInnerViewport().setViewPosition (0, 1000);
+    const juce::Point<int> cross (chip->getWidth() - 4, 10);
+    input->move (window->getLocalPoint (chip, cross));
+    input->click (window->getLocalPoint (chip, cross));
+    ASSERT_TRUE (waitUntil ([&] { return ! stored()->tags.contains ("dusty"); }));
+    EXPECT_EQ (stored()->parameters, before);
 }
 
 TEST_F (InfoPaneTest, APresetDeletedByAnotherInstanceLeavesThisBrowser)
