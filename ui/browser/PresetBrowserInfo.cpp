@@ -96,9 +96,14 @@ PresetTagsEditor::~PresetTagsEditor()
     removeAllChildren();
 }
 
-void PresetTagsEditor::setPreset (const KorPreset& preset)
+void PresetTagsEditor::setPreset (const KorPreset& preset, bool keepChipsOfSameTags)
 {
-    shownPreset = preset;
+    const auto sameTags = ! chips.empty() && preset.tags == shownPreset.tags;
+    shownPreset = preset; // the chips refer to it, so it is updated in place
+
+    if (keepChipsOfSameTags && sameTags)
+        return;
+
     removeAllChildren();
     chips.clear();
 
@@ -155,6 +160,11 @@ PresetBrowserInfo::PresetBrowserInfo (KorPresetManager& managerToUse)
 
 void PresetBrowserInfo::refresh()
 {
+    showCurrentPreset (false);
+}
+
+void PresetBrowserInfo::showCurrentPreset (bool keepTagChips)
+{
     const auto& p = manager.currentPreset;
     editable = p.editable && manager.presetExists (p.id);
     setInterceptsMouseClicks (editable, editable);
@@ -174,7 +184,7 @@ void PresetBrowserInfo::refresh()
     authorField.setText (juce::String::fromUTF8 (p.author.c_str()), true);
     descriptionField.setText (juce::String::fromUTF8 (p.description.c_str()), true);
 
-    tagsEditor.setPreset (p);
+    tagsEditor.setPreset (p, keepTagChips);
     favourite.setPresetId (p.id);
     dateLabel.setText (formatPresetDate (p.dateModified), juce::dontSendNotification);
 
@@ -323,7 +333,8 @@ void PresetBrowserInfo::textEditorEscapeKeyPressed (juce::TextEditor& field)
 void PresetBrowserInfo::textEditorFocusLost (juce::TextEditor& field)
 {
     field.moveCaretToEnd();
-    refresh();
+    // The focus may have gone to a tag chip being clicked: it must outlive the click.
+    showCurrentPreset (true);
 }
 
 //==============================================================================

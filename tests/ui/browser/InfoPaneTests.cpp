@@ -131,8 +131,12 @@ TEST_F (InfoPaneTest, TagChipsAddRemoveAndAcceptTagsDroppedFromElsewhere)
 
     auto* add = dynamic_cast<AddTagEditor*> (chips.back().get());
     ASSERT_NE (add, nullptr);
+    // The first click on "+" opens it also when a field held the focus before.
+    input->click (window->getLocalPoint (&info().authorField, juce::Point<int> (10, 10)));
+    ASSERT_TRUE (info().authorField.hasKeyboardFocus (true));
     browser().infoViewport.getInnerViewport().setViewPosition (0, 1000); // the tags at the bottom in view
     input->click (window->getLocalPoint (add, add->getLocalBounds().getCentre()));
+    ASSERT_EQ (chips.back().get(), add);
     ASSERT_TRUE (add->isEditing());
     input->type ("Shiny");
     EXPECT_EQ (add->field.getText(), "shiny");
