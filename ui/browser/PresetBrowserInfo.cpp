@@ -81,9 +81,8 @@ void PresetTagComponent::mouseUp (const juce::MouseEvent&)
     if (dragStarted || hoverState != 1)
         return;
 
-    auto changed = preset;
-    changed.tags.erase (tag);
-    manager.overwritePreset (preset, changed);
+    // The stored record loses the tag; the shown copy may hold another sound.
+    manager.removeTagFromPreset (preset, tag);
 }
 
 //==============================================================================
@@ -97,9 +96,14 @@ PresetTagsEditor::~PresetTagsEditor()
     removeAllChildren();
 }
 
-void PresetTagsEditor::setPreset (const KorPreset& preset)
+void PresetTagsEditor::setPreset (const KorPreset& preset, bool keepChipsOfSameTags)
 {
-    shownPreset = preset;
+    const auto sameTags = ! chips.empty() && preset.tags == shownPreset.tags;
+    shownPreset = preset; // the chips refer to it, so it is updated in place
+
+    if (keepChipsOfSameTags && sameTags)
+        return;
+
     removeAllChildren();
     chips.clear();
 
@@ -156,6 +160,11 @@ PresetBrowserInfo::PresetBrowserInfo (KorPresetManager& managerToUse)
 
 void PresetBrowserInfo::refresh()
 {
+    showCurrentPreset (false);
+}
+
+void PresetBrowserInfo::showCurrentPreset (bool keepTagChips)
+{
     const auto& p = manager.currentPreset;
     editable = p.editable && manager.presetExists (p.id);
     setInterceptsMouseClicks (editable, editable);
@@ -175,7 +184,7 @@ void PresetBrowserInfo::refresh()
     authorField.setText (juce::String::fromUTF8 (p.author.c_str()), true);
     descriptionField.setText (juce::String::fromUTF8 (p.description.c_str()), true);
 
-    tagsEditor.setPreset (p);
+    tagsEditor.setPreset (p, keepTagChips);
     favourite.setPresetId (p.id);
     dateLabel.setText (formatPresetDate (p.dateModified), juce::dontSendNotification);
 
@@ -324,7 +333,8 @@ void PresetBrowserInfo::textEditorEscapeKeyPressed (juce::TextEditor& field)
 void PresetBrowserInfo::textEditorFocusLost (juce::TextEditor& field)
 {
     field.moveCaretToEnd();
-    refresh();
+    // The focus may have gone to a tag chip being clicked: it must outlive the click.
+    showCurrentPreset (true);
 }
 
 //==============================================================================

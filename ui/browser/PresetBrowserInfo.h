@@ -42,7 +42,9 @@ public:
     PresetTagsEditor (KorPresetManager& manager, AddTagEditor::Listener& listener);
     ~PresetTagsEditor() override;
 
-    void setPreset (const KorPreset& preset);
+    /** With keepChipsOfSameTags, chips that would show the same tags stay, so that a click on one of them is not
+        lost when a field's focus loss shows the preset again. */
+    void setPreset (const KorPreset& preset, bool keepChipsOfSameTags = false);
 
     std::vector<std::unique_ptr<TagComponent>> chips;
 
@@ -94,6 +96,7 @@ private:
     void textEditorFocusLost (juce::TextEditor& field) override;
     void tagEntered (const std::string& tag) override;
     void tagEditorSizeChanged() override;
+    void showCurrentPreset (bool keepTagChips);
 
     KorPresetManager& manager;
     bool editable = false;

@@ -370,12 +370,18 @@ void PresetBrowserSkin::drawPresetRow (juce::Graphics& g, juce::Rectangle<int> b
 
     if (rowSize > 0)
     {
+        // The date is never cut: where the whole of it does not fit its area in the font at hand, the row shows
+        // the day without the time, which the info pane still shows.
+        const auto dateFont = g.getCurrentFont().withHeight (12.0f);
+        const auto fits = std::ceil (dateFont.getStringWidthFloat (date)) + 1.0f <= (float) dateArea.getWidth();
+        const auto shownDate = fits ? date : date.upToLastOccurrenceOf (" ", false, false);
+
         g.setFont (g.getCurrentFont().withHeight (14.0f));
         g.setColour (textDimColour);
         g.drawText (author, authorArea, juce::Justification::bottomLeft, true);
         g.setFont (g.getCurrentFont().withHeight (12.0f));
         g.setColour (textFaintColour);
-        g.drawText (date, dateArea.toFloat().translated (0.0f, -0.5f), juce::Justification::bottomRight, true);
+        g.drawText (shownDate, dateArea.toFloat().translated (0.0f, -0.5f), juce::Justification::bottomRight, true);
     }
 
     if (rowSize > 1)

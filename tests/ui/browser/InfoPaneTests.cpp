@@ -131,8 +131,12 @@ TEST_F (InfoPaneTest, TagChipsAddRemoveAndAcceptTagsDroppedFromElsewhere)
 
     auto* add = dynamic_cast<AddTagEditor*> (chips.back().get());
     ASSERT_NE (add, nullptr);
+    // The first click on "+" opens it also when a field held the focus before.
+    input->click (window->getLocalPoint (&info().authorField, juce::Point<int> (10, 10)));
+    ASSERT_TRUE (info().authorField.hasKeyboardFocus (true));
     browser().infoViewport.getInnerViewport().setViewPosition (0, 1000); // the tags at the bottom in view
     input->click (window->getLocalPoint (add, add->getLocalBounds().getCentre()));
+    ASSERT_EQ (chips.back().get(), add);
     ASSERT_TRUE (add->isEditing());
     input->type ("Shiny");
     EXPECT_EQ (add->field.getText(), "shiny");
@@ -225,6 +229,22 @@ TEST_F (InfoPaneTest, TaggingTheCurrentPresetKeepsItsStoredSound)
     waitForJobs (*processor->presetList);
     const auto file = juce::File (processor->presetList->getPresetPath (id));
     EXPECT_EQ (KorPreset::fromFileText (file.loadFileAsString().toStdString())->parameters, before);
+
+    // A current preset that holds another sound (as after a restored state) does not leak into the stored one
+    // when a chip's cross removes its tag.
+    processor->currentPreset.parameters = {};
+    info().refresh();
+    juce::Component* chip = nullptr;
+    for (auto& c : info().tagsEditor.chips)
+        if (c->getName() == "dusty")
+            chip = c.get();
+    ASSERT_NE (chip, nullptr);
+    browser().infoViewport.getInnerViewport().setViewPosition (0, 1000);
+    const juce::Point<int> cross (chip->getWidth() - 4, 10);
+    input->move (window->getLocalPoint (chip, cross));
+    input->click (window->getLocalPoint (chip, cross));
+    ASSERT_TRUE (waitUntil ([&] { return ! stored()->tags.contains ("dusty"); }));
+    EXPECT_EQ (stored()->parameters, before);
 }
 
 TEST_F (InfoPaneTest, APresetDeletedByAnotherInstanceLeavesThisBrowser)
