@@ -25,6 +25,7 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
       lookInstalled (installLook (lookAndFeel.get(), processorToShow.getParams().colours)),
       browserState (&processor.getBrowserState()),
       background (picture (Resources::mainBackground)),
+      modUI (processor.getParams(), &modSlotSkin.get()),
       orderMap { processor.getParams().global.filterOrder },
       selectedFilter { processor.getParams().filter[0].selectedFilter, processor.getParams().filter[1].selectedFilter,
                        processor.getParams().filter[2].selectedFilter },
@@ -33,6 +34,7 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
       filterChooser (processor.getParams().catalogue(), processor.getParams().editor.selectedTab, selectedFilter.data(),
                      orderMap),
       bypassButton (*processor.getParams().global.power),
+      presetBrowser (processor, *browserState, &browserSkin.get()),
       filterTabs (selectedFilter.data(), filterPower.data(), processor.getParams().editor.selectedTab,
                   processor.getParams().catalogue(), orderMap, filterChooser, processor.getParams()),
       filtersUI ({ &processor.getParams(), &microtuning, &processor.getSynth(), &modSlotSkin.get() },
@@ -61,6 +63,9 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
     settingsHighlight.setAlwaysOnTop (true);
     settingsButton.setAlwaysOnTop (true);
 
+    presetBrowser.setAlwaysOnTop (true);
+    addChildComponent (presetBrowser);
+
     bypassButton.setAlwaysOnTop (true);
     addAndMakeVisible (bypassButton);
 
@@ -78,6 +83,7 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
     popupDisplay.setAlwaysOnTop (true);
     addAndMakeVisible (popupDisplay);
 
+    contentArea.addAndMakeVisible (modUI);
     filtersUI.update (true);
     contentArea.addAndMakeVisible (filtersUI);
     filterChooser.filtersUI = &filtersUI;
@@ -178,8 +184,21 @@ void MainWindow::resized()
     settingsButton.setBounds (9, 7, 24, 24);
     settingsHighlight.setBounds (0, 0, 55, 37);
     bypassButton.setBounds (923, 4, 31, 31);
-    contentArea.setBounds (0, 0, w, h);
+    modUI.setBounds (1, 255, 958, 214);
     settingsHider.setBounds (0, 0, w, h);
+
+    if (browserState->open)
+    {
+        const auto y = juce::jlimit (0, h - 46, browserState->browserY);
+        presetBrowser.setVisible (true);
+        presetBrowser.setBounds (0, y, w, h - 46 - y);
+        contentArea.setBounds (0, 0, w, y);
+    }
+    else
+    {
+        presetBrowser.setVisible (false);
+        contentArea.setBounds (0, 0, w, h);
+    }
     titleButton.layoutTitle();
     undoButton.setBounds (847, 14, 16, 10);
     redoButton.setBounds (890, 14, 16, 10);

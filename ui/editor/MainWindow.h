@@ -13,6 +13,8 @@
 #include "ui/kit/KorLnF.h"
 #include "ui/kit/ModSlotSkin.h"
 #include "ui/kit/ProductButtons.h"
+#include "ui/browser/PresetBrowser.h"
+#include "ui/modulation/ExpandingModUI.h"
 
 /** The whole user interface at its design size of 960 x 514: it builds every panel, fixes their stacking
     order and layout, carries the popup layer and shows the settings and the preset browser. The editor
@@ -55,10 +57,12 @@ private:
     SondrelAudioProcessor& processor;
     juce::SharedResourcePointer<MyLnF> lookAndFeel;
     juce::SharedResourcePointer<MyModSlotSkin> modSlotSkin;
+    juce::SharedResourcePointer<MyPresetBrowserSkin> browserSkin;
     /** Set before any child is built: the look-and-feel and the slot colours that every child reads. */
     const bool lookInstalled;
     PresetBrowserState* browserState;
     BgImage background;
+    ExpandingModUI modUI;
     FilterOrderMap orderMap;
     std::array<KorParam*, 3> selectedFilter;
     std::array<KorParam*, 3> filterPower;
@@ -70,6 +74,7 @@ private:
     SondrelUndoRedoButton undoButton { "Undo", true };
     SondrelUndoRedoButton redoButton { "Redo", false };
     juce::Component contentArea;
+    PresetBrowser presetBrowser;
     FilterTabs filterTabs;
     FiltersUI filtersUI;
     MulticolorTitleButton titleButton;
