@@ -156,6 +156,40 @@ TEST (Variants, RoboCombHasTwentyTopologies)
         "TYPE");
 }
 
+TEST (Variants, CoilsHasSixTypes)
+{
+    expectAllDistinct (
+        34, { -1.0, -0.6, -0.2, 0.2, 0.6, 1.0 },
+        [] (PairRig& rig, double type)
+        {
+            rig.setAll (&PairRig::Channel::resonance, 0.6);
+            rig.setAll (&PairRig::Channel::d, type);
+        },
+        "TYPE");
+}
+
+TEST (Variants, DodorozodHasSixPeaksAndSixNests)
+{
+    expectAllDistinct (
+        19, steps (6),
+        [] (PairRig& rig, double peaks)
+        {
+            rig.setAll (&PairRig::Channel::b, peaks);
+            rig.setAll (&PairRig::Channel::c, 0.5);
+            rig.setAll (&PairRig::Channel::d, 0.6);
+        },
+        "PEAKS");
+    expectAllDistinct (
+        19, steps (6),
+        [] (PairRig& rig, double nests)
+        {
+            rig.setAll (&PairRig::Channel::a, nests);
+            rig.setAll (&PairRig::Channel::c, 0.5);
+            rig.setAll (&PairRig::Channel::d, 0.6);
+        },
+        "NESTS");
+}
+
 TEST (Variants, RovarazHasEightPatterns)
 {
     expectAllDistinct (
