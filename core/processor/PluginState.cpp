@@ -76,9 +76,6 @@ void SondrelAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
     auto record = capturePreset (currentPreset.name);
     record->copyInfoFrom (currentPreset);
 
-    // The same sound saves as the same bytes, so that a host that compares states sees no change.
-    record->dateModified = currentPreset.dateModified;
-
     auto root = record->toJson();
     writeLockState (root);
     writeMidiAssignments (root);

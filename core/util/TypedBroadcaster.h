@@ -77,8 +77,11 @@ private:
         return registration;
     }
 
+    /** Waits for a callback that runs on another thread, so that a listener destroyed there is never called
+        once its destructor has begun. From inside a callback (the message thread) it does not wait. */
     void remove (Registration registration)
     {
+        const juce::ScopedLock delivering (deliveryLock);
         const juce::ScopedLock sl (lock);
         callbacks.erase (registration);
     }
@@ -122,11 +125,15 @@ private:
         // Callbacks may add or remove listeners, themselves included: each is called only if it is still
         // registered just before its turn, and those added now wait for the next delivery.
         for (const auto& [registration, callback] : toCall)
+        {
+            const juce::ScopedLock delivering (deliveryLock);
             if (callback && isRegistered (registration))
                 call (callback);
+        }
     }
 
     juce::CriticalSection lock;
+    juce::CriticalSection deliveryLock; ///< held around each callback; taken before `lock`, never after it
     std::map<Registration, Callback> callbacks;
     Registration nextRegistration = 1;
     [[no_unique_address]] typename BroadcastTraits<T>::Pending pendingValue {};

@@ -185,16 +185,21 @@ TEST (SavedState, ARestoreKeepsAResonanceAboveOneOfASelfResonatingType)
     EXPECT_NEAR (target.params().filter[1].resonance->plain(), 1.2, 1e-6);
 }
 
-TEST (SavedState, TheSameSoundSavesAsTheSameBytes)
+TEST (SavedState, TheSameSoundSavesAsTheSameBytesDatedAtTheTimeOfSaving)
 {
     PreparedProcessor source;
     PreparedProcessor::set (*source.params().filter[0].cutoff, 0.4);
-    const auto first = stateOf (source.processor);
+    auto first = parse (stateOf (source.processor));
 
-    // The current preset's own date, not the time of saving.
-    EXPECT_EQ (parse (first)["dateModified"], toSecondsSinceEpoch (source.processor.currentPreset.dateModified));
+    // The record of the current sound is dated when it is saved; everything else comes back unchanged.
+    const auto now = toSecondsSinceEpoch (currentLocalTime());
+    EXPECT_NEAR ((double) first["dateModified"].get<long long>(), (double) now, 5.0);
+    EXPECT_EQ (first["dateCreated"], toSecondsSinceEpoch (source.processor.currentPreset.dateCreated));
 
     PreparedProcessor target;
-    target.processor.setStateInformation (first.getData(), (int) first.getSize());
-    EXPECT_EQ (stateOf (target.processor), first);
+    restore (target.processor, first);
+    auto second = parse (stateOf (target.processor));
+    first.erase ("dateModified");
+    second.erase ("dateModified");
+    EXPECT_EQ (second, first);
 }

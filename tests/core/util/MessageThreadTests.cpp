@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -91,6 +93,41 @@ TEST (TypedBroadcaster, ListenersGoneBeforeTheirTurnAreNotCalled)
     broadcaster.triggerAsyncUpdate();
     deliverPendingMessages();
     EXPECT_EQ (lateCalls, 1);
+}
+
+TEST (TypedBroadcaster, AListenerDestroyedOnAnotherThreadWaitsForItsRunningCallback)
+{
+    TypedBroadcaster<void> broadcaster;
+    juce::WaitableEvent entered;
+    std::atomic<bool> destroyed { false };
+    auto destroyedDuringCall = false;
+
+    auto listener = std::make_unique<TypedListener<void>> (
+        broadcaster,
+        [&]
+        {
+            entered.signal();
+            // Room for the owner to destroy it meanwhile.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds (200);
+            while (! destroyed && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            destroyedDuringCall = destroyed;
+        });
+
+    std::thread owner (
+        [&]
+        {
+            entered.wait (20000);
+            listener.reset();
+            destroyed = true;
+        });
+
+    broadcaster.triggerAsyncUpdate();
+    deliverPendingMessages();
+    owner.join();
+
+    EXPECT_TRUE (destroyed);
+    EXPECT_FALSE (destroyedDuringCall) << "the owner destroyed the listener while its callback ran";
 }
 
 TEST (ThreadSafeUpdatableValue, WithoutCallbackNothingChanges)
