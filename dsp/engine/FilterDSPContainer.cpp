@@ -5,6 +5,7 @@
 #include "dsp/engine/CutoffExponentTable.h"
 #include "dsp/engine/ModulationAmount.h"
 #include "dsp/engine/NoteReference.h"
+#include "dsp/filters/common/ChannelPair.h"
 
 #include <cmath>
 
@@ -189,6 +190,12 @@ void FilterDSPContainer::postBuild (const BuildRequest& wanted)
     requestPending = true;
 }
 
+ChannelPair* FilterDSPContainer::channelPairOf (const FilterPair& pair) noexcept
+{
+    auto* const paired = dynamic_cast<ChannelPair*> (pair.left.get());
+    return paired != nullptr && typeid (*pair.left) == typeid (*pair.right) ? paired : nullptr;
+}
+
 void FilterDSPContainer::retire (FilterPair&& pair)
 {
     for (auto& place : retired)
@@ -316,6 +323,7 @@ void FilterDSPContainer::advanceSwap()
             {
                 auto old = std::move (current);
                 current = std::move (result);
+                pairedProcessing = channelPairOf (current);
                 current.oversampling.setGlobalFactor (old.oversampling.globalFactor);
                 retire (std::move (old));
                 buildLock.exit();
@@ -545,6 +553,7 @@ void FilterDSPContainer::processSample()
     auto* const out = output;
     auto* const leftFilter = current.left.get();
     auto* const rightFilter = current.right.get();
+    auto* const paired = pairedProcessing;
     auto inputPeakL = meters[0].blockPeak, inputPeakR = meters[1].blockPeak;
     auto outputPeakL = meters[2].blockPeak, outputPeakR = meters[3].blockPeak;
 
@@ -568,8 +577,13 @@ void FilterDSPContainer::processSample()
 
         if (swapFade != 0.0)
         {
-            leftFilter->process();
-            rightFilter->process();
+            if (paired != nullptr)
+                paired->processPair (*rightFilter);
+            else
+            {
+                leftFilter->process();
+                rightFilter->process();
+            }
         }
 
         const auto yL = (wetL * l.output * polarity + (1.0 - wetL) * inL) * outputGainL;
