@@ -101,6 +101,22 @@ double FilterDSPContainer::noteFrequency76() const noexcept
 }
 
 //==============================================================================
+void FilterDSPContainer::readStereoModes()
+{
+    // A mode takes effect at a block start. The amounts of a slot that is off keep the sign and side they had.
+    for (size_t m = 0; m < modulationSlots; ++m)
+        for (const auto d : stereoDestinations)
+        {
+            const auto i = index (d);
+            const auto mode = stereoModes[m][i]->mode();
+            blockStereoModes[m][i] = mode;
+            if (modulationFlags[m] < 0)
+                continue;
+            amountSign[m][right][i] = mode == StereoMode::linked ? -1.0 : 1.0;
+            amountSide[m][right][i] = mode == StereoMode::unlinked ? 1 : 0;
+        }
+}
+
 void FilterDSPContainer::updateSmoothingTargets()
 {
     const auto& p = slotParameters;
@@ -264,6 +280,7 @@ void FilterDSPContainer::beginBlock()
         }
     }
 
+    readStereoModes();
     updateSmoothingTargets();
 
     for (size_t m = 0; m < modulationSlots; ++m)
@@ -451,11 +468,7 @@ void FilterDSPContainer::processSample()
             const auto i = index (d);
             const auto leftAmount = smoothersOfSlot[left][i].next();
             const auto rightAmount = smoothersOfSlot[right][i].next();
-            const auto mode = stereoModes[m][i]->mode();
-
-            amountSign[m][right][i] = mode == StereoMode::linked ? -1.0 : 1.0;
-            amountSide[m][right][i] = mode == StereoMode::unlinked ? 1 : 0;
-
+            const auto mode = blockStereoModes[m][i];
             sums[left][i] += value * leftAmount;
             sums[right][i] += value * (mode == StereoMode::mono ? leftAmount : rightAmount);
         }

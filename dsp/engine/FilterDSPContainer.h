@@ -178,6 +178,7 @@ private:
 
     void run() override;
     void bindParameters();
+    void readStereoModes();
     void updateSmoothingTargets();
     void advanceSwap();
     void showControls();
@@ -228,6 +229,8 @@ private:
     std::array<std::array<std::array<LinearSmoother, destinationCount>, 2>, modulationSlots> amountSmoothers;
     std::array<std::array<std::array<double, destinationCount>, 2>, modulationSlots> amountSign {};
     std::array<std::array<std::array<int, destinationCount>, 2>, modulationSlots> amountSide {};
+    /** The stereo modes as the block start found them. */
+    std::array<std::array<StereoMode, destinationCount>, modulationSlots> blockStereoModes {};
 
     struct Display
     {
