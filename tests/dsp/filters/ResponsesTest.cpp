@@ -84,6 +84,17 @@ TEST (DuelingBands, CloseBandsLeaveANarrowBandAtTheCutoff)
     EXPECT_GT (atCutoff - narrow (f0 * 2.0), 20.0);
 }
 
+TEST (Dovizoz, HighpassCombsPassTheCutoffAndNotchItsOctave)
+{
+    // Each comb is half a period of the cutoff long: the cutoff passes every stage, its octave none.
+    for (const auto poles : { 0.0, 1.0 / 3.0, 1.0 })
+    {
+        const auto setUp = [poles] (PairRig& rig) { rig.setAll (&PairRig::Channel::a, poles); };
+        EXPECT_NEAR (gainDb (25, f0, setUp), 0.0, 0.5) << "POLES " << poles;
+        EXPECT_LT (gainDb (25, 2.0 * f0, setUp), -20.0) << "POLES " << poles;
+    }
+}
+
 TEST (Strings, DetuneZeroTunesBothStringsAndChannelsAlike)
 {
     const auto channelDifference = [] (double detune)

@@ -100,3 +100,26 @@ TEST (Ruvivara, AZeroDivisionFadesItsFeedbackOut)
     EXPECT_LT (peakOut (1.0), 0.25);
     EXPECT_GT (peakOut (0.9), 0.6);
 }
+
+TEST (Rovaraz, PatternLRPutsTheFirstTapLeftAndTheSecondRight)
+{
+    // TIME 0 is an eighth note: 250 ms at 120 bpm; the right side hears the second tap, at 500 ms.
+    PairRig rig (42);
+    rig.timing.tempo = 120.0;
+    rig.setCutoffControl (0.5);
+    rig.runBaseSample (0.0, 0.0);
+    rig.leftOutputs.clear();
+    rig.rightOutputs.clear();
+    rig.runBaseSample (0.5, 0.5);
+    for (int n = 0; n < 30000; ++n)
+        rig.runBaseSample (0.0, 0.0);
+
+    const auto peakAt = [&rig] (const std::vector<double>& out)
+    {
+        const auto peak =
+            std::max_element (out.begin(), out.end(), [] (double a, double b) { return std::abs (a) < std::abs (b); });
+        return 1000.0 * static_cast<double> (peak - out.begin()) / rig.sampleRate;
+    };
+    EXPECT_NEAR (peakAt (rig.leftOutputs), 250.0, 0.1);
+    EXPECT_NEAR (peakAt (rig.rightOutputs), 500.0, 0.1);
+}
