@@ -201,6 +201,18 @@ std::vector<Patch> patches()
                                               set (p.filter[(size_t) f].amount (destination, m, side), 0.1);
                               }
                           } });
+    // Slots on whose amounts all rest at 0, one of them set and taken back before the block starts.
+    list.push_back ({ "slots on, amounts at rest at 0", [] (Params& p) { set (p.filter[0].selectedFilter, 1); },
+                      [] (Params& p)
+                      {
+                          for (int m = 0; m < 3; ++m)
+                          {
+                              set (p.modSlot[(size_t) m].power, 1.0);
+                              set (p.modSlot[(size_t) m].selectedModulator, m == 0 ? 6 : m);
+                          }
+                          set (p.filter[0].amount (Destination::cutoff, 0, Side::left), 0.4);
+                          set (p.filter[0].amount (Destination::cutoff, 0, Side::left), 0.0);
+                      } });
     return list;
 }
 } // namespace

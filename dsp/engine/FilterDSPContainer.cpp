@@ -458,16 +458,28 @@ void FilterDSPContainer::processSample()
         if (modulationFlags[m] < 0)
             continue;
 
-        modulated = true;
         const auto value = modulationOutputs[m];
         auto& smoothersOfSlot = amountSmoothers[m];
-        panSum += smoothersOfSlot[left][index (Destination::pan)].next() * value;
+        // An amount at rest at 0 adds an exact 0 to a sum (the modulation value is finite): it is left out, and
+        // a slot whose amounts all rest at 0 leaves the values as they are.
+        auto& panAmount = smoothersOfSlot[left][index (Destination::pan)];
+        if (! panAmount.restsAtZero())
+        {
+            modulated = true;
+            panSum += panAmount.next() * value;
+        }
 
         for (const auto d : stereoDestinations)
         {
             const auto i = index (d);
-            const auto leftAmount = smoothersOfSlot[left][i].next();
-            const auto rightAmount = smoothersOfSlot[right][i].next();
+            auto& leftSmoother = smoothersOfSlot[left][i];
+            auto& rightSmoother = smoothersOfSlot[right][i];
+            if (leftSmoother.restsAtZero() && rightSmoother.restsAtZero())
+                continue;
+
+            modulated = true;
+            const auto leftAmount = leftSmoother.next();
+            const auto rightAmount = rightSmoother.next();
             const auto mode = blockStereoModes[m][i];
             sums[left][i] += value * leftAmount;
             sums[right][i] += value * (mode == StereoMode::mono ? leftAmount : rightAmount);
