@@ -117,6 +117,26 @@ void FilterDSPContainer::readStereoModes()
         }
 }
 
+void FilterDSPContainer::findLiveAmounts()
+{
+    // An amount at rest at 0 adds an exact 0 to a sum (modulation values are finite), so it is left out; a slot
+    // whose amounts all rest leaves the values alone. Only a new target wakes an amount, and every new target
+    // comes through updateSmoothingTargets, which calls this again.
+    for (size_t m = 0; m < modulationSlots; ++m)
+    {
+        const auto& smoothersOfSlot = amountSmoothers[m];
+        auto& live = liveAmounts[m];
+        live.pan = ! smoothersOfSlot[left][index (Destination::pan)].restsAtZero();
+        live.count = 0;
+        for (const auto d : stereoDestinations)
+        {
+            const auto i = index (d);
+            if (! (smoothersOfSlot[left][i].restsAtZero() && smoothersOfSlot[right][i].restsAtZero()))
+                live.destinations[(size_t) live.count++] = i;
+        }
+    }
+}
+
 void FilterDSPContainer::updateSmoothingTargets()
 {
     const auto& p = slotParameters;
@@ -147,6 +167,8 @@ void FilterDSPContainer::updateSmoothingTargets()
                 smoothersOfSlot[c][index (d)].setTarget (amount * amountSign[(size_t) m][c][index (d)]);
             }
     }
+
+    findLiveAmounts();
 }
 
 //==============================================================================
@@ -288,6 +310,7 @@ void FilterDSPContainer::beginBlock()
             for (auto& channel : amountSmoothers[m])
                 for (auto& smoother : channel)
                     smoother.jumpToTarget();
+    findLiveAmounts();
 
     for (auto& meter : meters)
         meter.blockPeak = 0.0;
@@ -460,26 +483,17 @@ void FilterDSPContainer::processSample()
 
         const auto value = modulationOutputs[m];
         auto& smoothersOfSlot = amountSmoothers[m];
-        // An amount at rest at 0 adds an exact 0 to a sum (the modulation value is finite): it is left out, and
-        // a slot whose amounts all rest at 0 leaves the values as they are.
-        auto& panAmount = smoothersOfSlot[left][index (Destination::pan)];
-        if (! panAmount.restsAtZero())
-        {
-            modulated = true;
-            panSum += panAmount.next() * value;
-        }
+        const auto& live = liveAmounts[m];
+        modulated = modulated || live.pan || live.count > 0;
 
-        for (const auto d : stereoDestinations)
-        {
-            const auto i = index (d);
-            auto& leftSmoother = smoothersOfSlot[left][i];
-            auto& rightSmoother = smoothersOfSlot[right][i];
-            if (leftSmoother.restsAtZero() && rightSmoother.restsAtZero())
-                continue;
+        if (live.pan)
+            panSum += smoothersOfSlot[left][index (Destination::pan)].next() * value;
 
-            modulated = true;
-            const auto leftAmount = leftSmoother.next();
-            const auto rightAmount = rightSmoother.next();
+        for (int k = 0; k < live.count; ++k)
+        {
+            const auto i = live.destinations[(size_t) k];
+            const auto leftAmount = smoothersOfSlot[left][i].next();
+            const auto rightAmount = smoothersOfSlot[right][i].next();
             const auto mode = blockStereoModes[m][i];
             sums[left][i] += value * leftAmount;
             sums[right][i] += value * (mode == StereoMode::mono ? leftAmount : rightAmount);
