@@ -55,63 +55,35 @@ void MultiSVF::reset()
 
 double MultiSVF::process()
 {
-    processChannels<1> ({ this });
-    return *output;
-}
-
-void MultiSVF::processPair (FilterBaseClass& right) noexcept
-{
-    processChannels<2> ({ this, static_cast<MultiSVF*> (&right) });
-}
-
-template <size_t channels>
-void MultiSVF::processChannels (const std::array<MultiSVF*, channels>& filters) noexcept
-{
     using namespace filtersteps;
 
-    // Each step runs for every channel before the next one; only the instructions interleave.
-    std::array<double, channels> x {}, first {}, second {}, y {};
+    const auto strength = saturationBase * 0.148148148148;
+    const auto x = asymmetricSoftClip (*input);
 
-    for (size_t ch = 0; ch < channels; ++ch)
-    {
-        auto& f = *filters[ch];
-        const auto strength = f.saturationBase * 0.148148148148;
-        x[ch] = asymmetricSoftClip (*f.input);
+    const auto hp = (x - s2 - firstStateFactor * s1) / firstDenominator;
+    const auto bp = saturatingIntegrate (s1, g * hp, strength, limit);
+    const auto lp = saturatingIntegrate (s2, g * bp, strength, limit);
 
-        const auto hp = (x[ch] - f.s2 - f.firstStateFactor * f.s1) / f.firstDenominator;
-        const auto bp = saturatingIntegrate (f.s1, f.g * hp, strength, f.limit);
-        const auto lp = saturatingIntegrate (f.s2, f.g * bp, strength, f.limit);
+    const std::array firstShapes { lp, lp + hp, 2.0 * bp, hp - lp, hp, 0.0 };
+    const auto first =
+        (1.0 - typeFraction) * firstShapes[(size_t) typeIndex] + typeFraction * firstShapes[(size_t) typeIndex + 1];
 
-        const std::array firstShapes { lp, lp + hp, 2.0 * bp, hp - lp, hp, 0.0 };
-        first[ch] = (1.0 - f.typeFraction) * firstShapes[(size_t) f.typeIndex]
-                    + f.typeFraction * firstShapes[(size_t) f.typeIndex + 1];
-    }
+    const auto secondInput = polesBlend * first + (1.0 - polesBlend) * x;
 
-    for (size_t ch = 0; ch < channels; ++ch)
-    {
-        auto& f = *filters[ch];
-        const auto strength = f.saturationBase * 0.148148148148;
-        const auto secondInput = f.polesBlend * first[ch] + (1.0 - f.polesBlend) * x[ch];
+    const auto hp2 = (secondInput - s4 - secondStateFactor * s3) / secondDenominator;
+    const auto bp2 = saturatingIntegrate (s3, g * hp2, strength, limit);
+    const auto lp2 = saturatingIntegrate (s4, g * bp2, strength, limit);
 
-        const auto hp2 = (secondInput - f.s4 - f.secondStateFactor * f.s3) / f.secondDenominator;
-        const auto bp2 = saturatingIntegrate (f.s3, f.g * hp2, strength, f.limit);
-        const auto lp2 = saturatingIntegrate (f.s4, f.g * bp2, strength, f.limit);
-
-        const std::array secondShapes { lp2, lp2 + hp2, bp2, hp2 - lp2, hp2, 0.0 };
-        second[ch] = (1.0 - f.typeFraction) * secondShapes[(size_t) f.typeIndex]
-                     + f.typeFraction * secondShapes[(size_t) f.typeIndex + 1];
-    }
+    const std::array secondShapes { lp2, lp2 + hp2, bp2, hp2 - lp2, hp2, 0.0 };
+    const auto second =
+        (1.0 - typeFraction) * secondShapes[(size_t) typeIndex] + typeFraction * secondShapes[(size_t) typeIndex + 1];
 
     // Drive: take the low end out before the shaper and put a shaped low end back after it.
-    for (size_t ch = 0; ch < channels; ++ch)
-    {
-        auto& f = *filters[ch];
-        const auto lowBefore = onePoleLowpass (second[ch], f.sA, f.gDC, f.GDC);
-        const auto shaped = biasedSoftClip ((second[ch] - 0.75 * f.drive * lowBefore) * f.preGain);
-        const auto lowAfter = onePoleLowpass (shaped, f.sB, f.gDC, f.GDC);
-        y[ch] = (shaped + 2.0 * f.drive * lowAfter) * f.outGain;
-    }
+    const auto lowBefore = onePoleLowpass (second, sA, gDC, GDC);
+    const auto shaped = biasedSoftClip ((second - 0.75 * drive * lowBefore) * preGain);
+    const auto lowAfter = onePoleLowpass (shaped, sB, gDC, GDC);
 
-    for (size_t ch = 0; ch < channels; ++ch)
-        *filters[ch]->output = y[ch];
+    const auto y = (shaped + 2.0 * drive * lowAfter) * outGain;
+    *output = y;
+    return y;
 }

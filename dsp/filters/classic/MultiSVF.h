@@ -1,29 +1,23 @@
 #pragma once
 
 #include "dsp/blocks/FilterBaseClass.h"
-#include "dsp/filters/common/ChannelPair.h"
 
 /** "Swiss Army Knife": two cascaded state-variable stages with saturating integrators, a TYPE morph through
     low-pass, band-reject, band-pass, peak and high-pass, a POLES blend between 2 and 4 poles and a drive stage.
 
     Inputs: cutoff is 2f/fs_os, resonance 0 to 1.2, A = TYPE, B = POLES, C = DRIVE (each 0 to 1). */
-class MultiSVF : public FilterBaseClass, public ChannelPair
+class MultiSVF : public FilterBaseClass
 {
 public:
     /** Wires the slot values this algorithm reads. */
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
-    void processPair (FilterBaseClass& right) noexcept override;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;
 
 private:
-    /** One oversampled sample of each of the given instances, with their steps interleaved. */
-    template <size_t channels>
-    static void processChannels (const std::array<MultiSVF*, channels>& filters) noexcept;
-
     const double* input = nullptr;
     double* output = nullptr;
     const double* cutoff = nullptr;
