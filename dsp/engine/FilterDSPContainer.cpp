@@ -5,7 +5,6 @@
 #include "dsp/engine/CutoffExponentTable.h"
 #include "dsp/engine/ModulationAmount.h"
 #include "dsp/engine/NoteReference.h"
-#include "dsp/filters/common/ChannelPair.h"
 
 #include <cmath>
 
@@ -228,12 +227,6 @@ void FilterDSPContainer::postBuild (const BuildRequest& wanted)
     requestPending = true;
 }
 
-ChannelPair* FilterDSPContainer::channelPairOf (const FilterPair& pair) noexcept
-{
-    auto* const paired = dynamic_cast<ChannelPair*> (pair.left.get());
-    return paired != nullptr && typeid (*pair.left) == typeid (*pair.right) ? paired : nullptr;
-}
-
 void FilterDSPContainer::retire (FilterPair&& pair)
 {
     for (auto& place : retired)
@@ -363,7 +356,6 @@ void FilterDSPContainer::advanceSwap()
             {
                 auto old = std::move (current);
                 current = std::move (result);
-                pairedProcessing = channelPairOf (current);
                 current.oversampling.setGlobalFactor (old.oversampling.globalFactor);
                 retire (std::move (old));
                 buildLock.exit();
@@ -592,7 +584,6 @@ void FilterDSPContainer::processSample()
     auto* const out = output;
     auto* const leftFilter = current.left.get();
     auto* const rightFilter = current.right.get();
-    auto* const paired = pairedProcessing;
     auto inputPeakL = meters[0].blockPeak, inputPeakR = meters[1].blockPeak;
     auto outputPeakL = meters[2].blockPeak, outputPeakR = meters[3].blockPeak;
 
@@ -616,13 +607,8 @@ void FilterDSPContainer::processSample()
 
         if (swapFade != 0.0)
         {
-            if (paired != nullptr)
-                paired->processPair (*rightFilter);
-            else
-            {
-                leftFilter->process();
-                rightFilter->process();
-            }
+            leftFilter->process();
+            rightFilter->process();
         }
 
         const auto yL = (wetL * l.output * polarity + (1.0 - wetL) * inL) * outputGainL;

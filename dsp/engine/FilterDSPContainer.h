@@ -7,8 +7,6 @@
 
 #include <juce_core/juce_core.h>
 
-class ChannelPair;
-
 #include <array>
 #include <atomic>
 #include <limits>
@@ -165,7 +163,6 @@ public:
 
     /** What the current pair was built for. */
     const BuildRequest& getCurrentBuild() const noexcept { return current.request; }
-    static ChannelPair* channelPairOf (const FilterPair& pair) noexcept;
 
     /** Builds the pair for a request; also the factory of the tests. Runs on the builder thread. */
     FilterPair createFilters (const BuildRequest& request);
@@ -256,8 +253,6 @@ private:
     bool requestPending = false;
     bool resultReady = false;
     FilterPair result;
-    /** The left filter of `current` when both channels can run in one call, else nullptr. */
-    ChannelPair* pairedProcessing = nullptr;
     std::array<FilterPair, 2> retired; ///< filters that left the slot, freed by the builder
 
     // The audio thread's side of a change of filter.

@@ -80,87 +80,51 @@ void MultiLadder4::reset()
 
 double MultiLadder4::process()
 {
-    processChannels<1> ({ this });
-    return *output;
-}
-
-void MultiLadder4::processPair (FilterBaseClass& right) noexcept
-{
-    processChannels<2> ({ this, static_cast<MultiLadder4*> (&right) });
-}
-
-template <size_t channels>
-void MultiLadder4::processChannels (const std::array<MultiLadder4*, channels>& ladders) noexcept
-{
     using namespace filtersteps;
-    using Values = std::array<double, channels>;
 
-    // Each step runs for every channel before the next one; only the instructions interleave.
-    Values x {}, lowpass {}, y {};
-    std::array<std::array<double, 5>, channels> low {};
-    std::array<std::array<double, 4>, channels> band {}, high {};
+    const auto strength = saturation * 0.148148148148;
+    const auto x = ladderClip (*input * inGain) * inputCompensation;
 
-    for (size_t ch = 0; ch < channels; ++ch)
+    auto& L = lowStates;
+    const auto feedback = G * L[3] + cLP1 * L[2] + cLP2 * L[1] + cLP3 * L[0];
+    auto stageInput = (x - k * feedback) * normLP;
+    std::array<double, 5> low {};
+    for (size_t n = 0; n < 4; ++n)
     {
-        const auto& f = *ladders[ch];
-        x[ch] = ladderClip (*f.input * f.inGain) * f.inputCompensation;
+        const auto linear = (g * stageInput + L[n]) * G;
+        const auto step = g * (stageInput - linear);
+        low[n] = saturatingIntegrate (L[n], step, strength, limit);
+        stageInput = low[n];
     }
 
-    for (size_t ch = 0; ch < channels; ++ch)
+    const auto lowpass = pick (low, polesIndex, polesFraction);
+
+    std::array<double, 4> band {};
+    auto bandInput = -lowpass;
+    for (size_t n = 0; n < 4; ++n)
     {
-        auto& f = *ladders[ch];
-        const auto strength = f.saturation * 0.148148148148;
-        auto& L = f.lowStates;
-        const auto feedback = f.G * L[3] + f.cLP1 * L[2] + f.cLP2 * L[1] + f.cLP3 * L[0];
-        auto stageInput = (x[ch] - f.k * feedback) * f.normLP;
-        for (size_t n = 0; n < 4; ++n)
-        {
-            const auto linear = (f.g * stageInput + L[n]) * f.G;
-            const auto step = f.g * (stageInput - linear);
-            low[ch][n] = saturatingIntegrate (L[n], step, strength, f.limit);
-            stageInput = low[ch][n];
-        }
-        lowpass[ch] = pick (low[ch], f.polesIndex, f.polesFraction);
+        band[n] = onePoleHighpass (bandInput, bandStates[n], g, G);
+        bandInput = band[n];
     }
 
-    for (size_t ch = 0; ch < channels; ++ch)
+    auto& H = highStates;
+    const auto highFeedback = G * H[3] + G2 * H[2] + G3 * H[1] + G4 * H[0];
+    auto highInput = (x + k * highFeedback) * normHP;
+    std::array<double, 4> high {};
+    for (size_t n = 0; n < 4; ++n)
     {
-        auto& f = *ladders[ch];
-        auto bandInput = -lowpass[ch];
-        for (size_t n = 0; n < 4; ++n)
-        {
-            band[ch][n] = onePoleHighpass (bandInput, f.bandStates[n], f.g, f.G);
-            bandInput = band[ch][n];
-        }
-    }
-
-    for (size_t ch = 0; ch < channels; ++ch)
-    {
-        auto& f = *ladders[ch];
-        const auto strength = f.saturation * 0.148148148148;
-        auto& H = f.highStates;
-        const auto highFeedback = f.G * H[3] + f.G2 * H[2] + f.G3 * H[1] + f.G4 * H[0];
-        auto highInput = (x[ch] + f.k * highFeedback) * f.normHP;
-        for (size_t n = 0; n < 4; ++n)
-        {
-            high[ch][n] = (highInput - H[n]) * f.G;
-            saturatingIntegrate (H[n], f.g * high[ch][n], strength, f.limit);
-            highInput = high[ch][n];
-        }
+        high[n] = (highInput - H[n]) * G;
+        saturatingIntegrate (H[n], g * high[n], strength, limit);
+        highInput = high[n];
     }
 
     // The band-pass of n poles: the low-pass tap through n one-pole high-passes, with gains 1, 1.5, 2 and 2.4.
     static constexpr std::array bandGains { 1.0, 1.5, 2.0, 2.4 };
-    for (size_t ch = 0; ch < channels; ++ch)
-    {
-        const auto& f = *ladders[ch];
-        std::array<double, 5> rows {};
-        for (size_t n = 0; n < 4; ++n)
-            rows[n] = pick (std::array { low[ch][n], bandGains[n] * band[ch][n], high[ch][n], 0.0 }, f.typeIndex,
-                            f.typeFraction);
-        y[ch] = ladderClip (pick (rows, f.polesIndex, f.polesFraction) * f.outDrive) * f.outGain;
-    }
+    std::array<double, 5> rows {};
+    for (size_t n = 0; n < 4; ++n)
+        rows[n] = pick (std::array { low[n], bandGains[n] * band[n], high[n], 0.0 }, typeIndex, typeFraction);
 
-    for (size_t ch = 0; ch < channels; ++ch)
-        *ladders[ch]->output = y[ch];
+    const auto y = ladderClip (pick (rows, polesIndex, polesFraction) * outDrive) * outGain;
+    *output = y;
+    return y;
 }

@@ -1,29 +1,23 @@
 #pragma once
 
 #include "dsp/blocks/FilterBaseClass.h"
-#include "dsp/filters/common/ChannelPair.h"
 
 /** "Bread & Butter": a four-stage low-pass ladder and a four-stage high-pass ladder, each with negative
     feedback from its last stage, whose integrators saturate. POLES picks the tap (1 to 4 poles), TYPE morphs
     between low-pass, band-pass (the low-pass tap followed by as many one-pole high-passes) and high-pass.
 
     Inputs: cutoff is 2f/fs_os, resonance 0 to 1.2, A = TYPE, B = POLES, C = DRIVE (each 0 to 1). */
-class MultiLadder4 : public FilterBaseClass, public ChannelPair
+class MultiLadder4 : public FilterBaseClass
 {
 public:
     /** Wires the slot values this algorithm reads. */
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
-    void processPair (FilterBaseClass& right) noexcept override;
     void reset() override;
     void updateCoefficients() override;
 
 private:
-    /** One oversampled sample of each of the given instances, with their steps interleaved. */
-    template <size_t channels>
-    static void processChannels (const std::array<MultiLadder4*, channels>& ladders) noexcept;
-
     const double* input = nullptr;
     double* output = nullptr;
     const double* cutoff = nullptr;
