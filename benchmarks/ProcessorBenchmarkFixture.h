@@ -8,6 +8,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -87,12 +88,28 @@ public:
             if (! reference.has_value())
                 reference = nanoseconds;
 
-            std::cout << run.benchmark_name() << ": " << nanoseconds << " ns per stereo sample, "
-                      << nanoseconds / *reference << " x reference" << std::endl;
+            const auto ratio = nanoseconds / *reference;
+            std::cout << run.benchmark_name() << ": " << nanoseconds << " ns per stereo sample, " << ratio
+                      << " x reference" << std::endl;
+            if (run.benchmark_name().rfind ("processor, type ", 0) == 0)
+                typeRatios.push_back (ratio);
         }
+    }
+
+    /** After the rows of the filter types, their median and highest ratio. */
+    void Finalize() override
+    {
+        if (typeRatios.empty())
+            return;
+        std::sort (typeRatios.begin(), typeRatios.end());
+        const auto n = typeRatios.size();
+        const auto median = n % 2 == 1 ? typeRatios[n / 2] : 0.5 * (typeRatios[n / 2 - 1] + typeRatios[n / 2]);
+        std::cout << "per type, at the costliest setting: median " << median << " x reference, highest "
+                  << typeRatios.back() << " x reference" << std::endl;
     }
 
 private:
     std::optional<double> reference;
+    std::vector<double> typeRatios;
 };
 } // namespace processorBenchmarks

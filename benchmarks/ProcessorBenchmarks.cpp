@@ -3,6 +3,7 @@
 
 #include "benchmarks/ProcessorBenchmarkFixture.h"
 #include "core/processor/SondrelAudioProcessor.h"
+#include "dsp/catalogue/FilterCatalogue.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <fstream>
@@ -14,8 +15,9 @@ namespace
 {
 using namespace processorBenchmarks;
 
-/** The whole processor with one filter slot of the given type at the default quality. */
-void processorWithOneSlot (benchmark::State& state, int type)
+/** The whole processor with one filter slot of the given type at the default quality; with `costliest`, its
+    resonance and four sliders at their maximum, where the algorithms run the most stages, poles and voices. */
+void processorWithOneSlot (benchmark::State& state, int type, bool costliest)
 {
     SondrelAudioProcessor processor;
     processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
@@ -23,6 +25,10 @@ void processorWithOneSlot (benchmark::State& state, int type)
 
     auto& slot = processor.getParams().filter[0];
     slot.selectedFilter->setValueNotifyingHost (slot.selectedFilter->normalise (type));
+    if (costliest)
+        for (auto* parameter : { (KorParam*) slot.resonance, (KorParam*) slot.sliderA, (KorParam*) slot.sliderB,
+                                 (KorParam*) slot.sliderC, (KorParam*) slot.sliderD })
+            parameter->setValueNotifyingHost (1.0f);
 
     juce::AudioBuffer<float> buffer (4, blockSize);
     juce::MidiBuffer midi;
@@ -106,12 +112,27 @@ int main (int argc, char** argv)
 
     benchmark::RegisterBenchmark ("reference ladder LPF24, 4x polyphase IIR", referenceLadder)
         ->Unit (benchmark::kMillisecond);
-    benchmark::RegisterBenchmark ("processor, one \"Bread & Butter\" slot", processorWithOneSlot, 1)
+    benchmark::RegisterBenchmark ("processor, one \"Bread & Butter\" slot", processorWithOneSlot, 1, false)
         ->Unit (benchmark::kMillisecond);
-    benchmark::RegisterBenchmark ("processor, one \"Swiss Army Knife\" slot", processorWithOneSlot, 0)
+    benchmark::RegisterBenchmark ("processor, one \"Swiss Army Knife\" slot", processorWithOneSlot, 0, false)
         ->Unit (benchmark::kMillisecond);
-    benchmark::RegisterBenchmark ("processor, one pass-through slot", processorWithOneSlot, 5)
+    benchmark::RegisterBenchmark ("processor, one pass-through slot", processorWithOneSlot, 5, false)
         ->Unit (benchmark::kMillisecond);
+
+    // A row per type: the whole processor with that one slot at its costliest setting.
+    const FilterCatalogue catalogue;
+    static std::vector<std::string> typeNames;
+    std::vector<int> types;
+    for (const auto& entry : catalogue.menuEntries)
+        if (entry.typeId != FilterCatalogue::bypassType)
+        {
+            types.push_back (entry.typeId);
+            typeNames.push_back ("processor, type " + std::to_string (entry.typeId) + " \"" + entry.name.toStdString()
+                                 + "\" at its costliest");
+        }
+    for (size_t t = 0; t < types.size(); ++t)
+        benchmark::RegisterBenchmark (typeNames[t].c_str(), processorWithOneSlot, types[t], true)
+            ->Unit (benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark ("construct a further instance", constructAFurtherInstance)
         ->Unit (benchmark::kMillisecond)

@@ -226,6 +226,17 @@ void FilterVoice::beginBlock()
     for (auto& meter : meters)
         meter.blockPeak = 0.0;
 
+    // A stereo mode takes effect at a block start; the amounts of a slot that is off keep their sign and side.
+    for (int k = 0; k < 8; ++k)
+        if (modulationSignals.flags[(size_t) k] >= 0)
+            for (auto [amount, destination] : { std::pair { &mainOutAmounts[(size_t) k], GlobalDestination::mainOut },
+                                                std::pair { &wetAmounts[(size_t) k], GlobalDestination::wet } })
+            {
+                const auto mode = global.stereoMode (destination, k)->mode();
+                amount->sign = { 1.0, mode == StereoMode::linked ? -1.0 : 1.0 };
+                amount->side = { 0, mode == StereoMode::unlinked ? 1 : 0 };
+            }
+
     for (int k = 0; k < 8; ++k)
         for (size_t c = 0; c < 2; ++c)
             for (auto [amount, destination] : { std::pair { &mainOutAmounts[(size_t) k], GlobalDestination::mainOut },
@@ -289,14 +300,6 @@ void FilterVoice::renderSample (float* const* out, const std::array<const float*
         mainOutRight += value * mainOut.smoother[1].next();
         wetLeftSum += value * wet.smoother[0].next();
         wetRightSum += value * wet.smoother[1].next();
-
-        for (auto [amount, destination] :
-             { std::pair { &mainOut, GlobalDestination::mainOut }, std::pair { &wet, GlobalDestination::wet } })
-        {
-            const auto mode = params.global.stereoMode (destination, (int) k)->mode();
-            amount->sign = { 1.0, mode == StereoMode::linked ? -1.0 : 1.0 };
-            amount->side = { 0, mode == StereoMode::unlinked ? 1 : 0 };
-        }
     }
 
     // 4. Wet.

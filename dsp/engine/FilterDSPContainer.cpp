@@ -100,6 +100,42 @@ double FilterDSPContainer::noteFrequency76() const noexcept
 }
 
 //==============================================================================
+void FilterDSPContainer::readStereoModes()
+{
+    // A mode takes effect at a block start. The amounts of a slot that is off keep the sign and side they had.
+    for (size_t m = 0; m < modulationSlots; ++m)
+        for (const auto d : stereoDestinations)
+        {
+            const auto i = index (d);
+            const auto mode = stereoModes[m][i]->mode();
+            blockStereoModes[m][i] = mode;
+            if (modulationFlags[m] < 0)
+                continue;
+            amountSign[m][right][i] = mode == StereoMode::linked ? -1.0 : 1.0;
+            amountSide[m][right][i] = mode == StereoMode::unlinked ? 1 : 0;
+        }
+}
+
+void FilterDSPContainer::findLiveAmounts()
+{
+    // An amount at rest at 0 adds an exact 0 to a sum (modulation values are finite), so it is left out; a slot
+    // whose amounts all rest leaves the values alone. Only a new target wakes an amount, and every new target
+    // comes through updateSmoothingTargets, which calls this again.
+    for (size_t m = 0; m < modulationSlots; ++m)
+    {
+        const auto& smoothersOfSlot = amountSmoothers[m];
+        auto& live = liveAmounts[m];
+        live.pan = ! smoothersOfSlot[left][index (Destination::pan)].restsAtZero();
+        live.count = 0;
+        for (const auto d : stereoDestinations)
+        {
+            const auto i = index (d);
+            if (! (smoothersOfSlot[left][i].restsAtZero() && smoothersOfSlot[right][i].restsAtZero()))
+                live.destinations[(size_t) live.count++] = i;
+        }
+    }
+}
+
 void FilterDSPContainer::updateSmoothingTargets()
 {
     const auto& p = slotParameters;
@@ -130,6 +166,8 @@ void FilterDSPContainer::updateSmoothingTargets()
                 smoothersOfSlot[c][index (d)].setTarget (amount * amountSign[(size_t) m][c][index (d)]);
             }
     }
+
+    findLiveAmounts();
 }
 
 //==============================================================================
@@ -257,6 +295,7 @@ void FilterDSPContainer::beginBlock()
         }
     }
 
+    readStereoModes();
     updateSmoothingTargets();
 
     for (size_t m = 0; m < modulationSlots; ++m)
@@ -264,6 +303,7 @@ void FilterDSPContainer::beginBlock()
             for (auto& channel : amountSmoothers[m])
                 for (auto& smoother : channel)
                     smoother.jumpToTarget();
+    findLiveAmounts();
 
     for (auto& meter : meters)
         meter.blockPeak = 0.0;
@@ -433,21 +473,20 @@ void FilterDSPContainer::processSample()
         if (modulationFlags[m] < 0)
             continue;
 
-        modulated = true;
         const auto value = modulationOutputs[m];
         auto& smoothersOfSlot = amountSmoothers[m];
-        panSum += smoothersOfSlot[left][index (Destination::pan)].next() * value;
+        const auto& live = liveAmounts[m];
+        modulated = modulated || live.pan || live.count > 0;
 
-        for (const auto d : stereoDestinations)
+        if (live.pan)
+            panSum += smoothersOfSlot[left][index (Destination::pan)].next() * value;
+
+        for (int k = 0; k < live.count; ++k)
         {
-            const auto i = index (d);
+            const auto i = live.destinations[(size_t) k];
             const auto leftAmount = smoothersOfSlot[left][i].next();
             const auto rightAmount = smoothersOfSlot[right][i].next();
-            const auto mode = stereoModes[m][i]->mode();
-
-            amountSign[m][right][i] = mode == StereoMode::linked ? -1.0 : 1.0;
-            amountSide[m][right][i] = mode == StereoMode::unlinked ? 1 : 0;
-
+            const auto mode = blockStereoModes[m][i];
             sums[left][i] += value * leftAmount;
             sums[right][i] += value * (mode == StereoMode::mono ? leftAmount : rightAmount);
         }

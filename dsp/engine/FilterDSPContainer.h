@@ -175,6 +175,8 @@ private:
 
     void run() override;
     void bindParameters();
+    void readStereoModes();
+    void findLiveAmounts();
     void updateSmoothingTargets();
     void advanceSwap();
     void showControls();
@@ -225,6 +227,17 @@ private:
     std::array<std::array<std::array<LinearSmoother, destinationCount>, 2>, modulationSlots> amountSmoothers;
     std::array<std::array<std::array<double, destinationCount>, 2>, modulationSlots> amountSign {};
     std::array<std::array<std::array<int, destinationCount>, 2>, modulationSlots> amountSide {};
+    /** The amounts of each modulation slot that do not rest at 0: the pan amount and the other destinations. */
+    struct LiveAmounts
+    {
+        bool pan = false;
+        int count = 0;
+        std::array<size_t, destinationCount> destinations {};
+    };
+    std::array<LiveAmounts, modulationSlots> liveAmounts {};
+
+    /** The stereo modes as the block start found them. */
+    std::array<std::array<StereoMode, destinationCount>, modulationSlots> blockStereoModes {};
 
     struct Display
     {

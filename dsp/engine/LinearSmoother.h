@@ -56,6 +56,8 @@ public:
     double getCurrent() const noexcept { return current; }
     double getTarget() const noexcept { return target; }
     bool isRamping() const noexcept { return remaining > 0; }
+    /** At rest at 0: `next` would return 0 and change nothing, so a product with it may be left out. */
+    bool restsAtZero() const noexcept { return remaining == 0 && current == 0.0 && target == 0.0; }
     int getLength() const noexcept { return length; }
 
 private:
