@@ -143,7 +143,7 @@ void Params::copyModulationSlot (int source, int destination)
     copy (s.metaKnob.quantize, t.metaKnob.quantize);
     copy (s.metaKnob.glide, t.metaKnob.glide);
     family (metaKnobFamily);
-    metaKnobNames[(size_t) destination] = metaKnobNames[(size_t) source];
+    setMetaKnobName (destination, getMetaKnobName (source));
 
     copy (s.follower.attack, t.follower.attack);
     copy (s.follower.release, t.follower.release);
@@ -220,7 +220,10 @@ void Params::swapModulationSlots (int a, int b)
     swap (sa.metaKnob.quantize, sb.metaKnob.quantize);
     swap (sa.metaKnob.glide, sb.metaKnob.glide);
     family (metaKnobFamily);
-    std::swap (metaKnobNames[(size_t) a], metaKnobNames[(size_t) b]);
+    {
+        const juce::ScopedLock sl (metaKnobNamesLock);
+        std::swap (metaKnobNames[(size_t) a], metaKnobNames[(size_t) b]);
+    }
 
     swap (sa.follower.attack, sb.follower.attack);
     swap (sa.follower.release, sb.follower.release);
