@@ -7,6 +7,18 @@ Params::Params() : filterCatalogue (std::make_unique<FilterCatalogue>()) {}
 
 Params::~Params() = default;
 
+juce::String Params::getMetaKnobName (int knob) const
+{
+    const juce::ScopedLock sl (metaKnobNamesLock);
+    return metaKnobNames[(size_t) knob];
+}
+
+void Params::setMetaKnobName (int knob, const juce::String& name)
+{
+    const juce::ScopedLock sl (metaKnobNamesLock);
+    metaKnobNames[(size_t) knob] = name;
+}
+
 KorParam* Params::findById (const juce::String& parameterId) const
 {
     const auto found = byId.find (parameterId);
@@ -393,8 +405,8 @@ void Params::createParameters (juce::AudioProcessor& processor, const ParameterS
 
     jassert ((int) hostOrder.size() == ParamCounts::total);
 
-    for (auto& name : metaKnobNames)
-        name = "Meta Knob";
+    for (int knob = 0; knob < ParamCounts::modulationSlots; ++knob)
+        setMetaKnobName (knob, "Meta Knob");
 
     if (auto* undo = services.undo)
     {

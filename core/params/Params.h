@@ -380,8 +380,12 @@ public:
     std::atomic<bool> knobRotation { true };
     std::atomic<int> cpuQuality { 1 }; ///< 0 to 2
 
+    /** The meta knobs' names (0 to 7). Any thread but the audio thread: a host may save or restore the state on
+        a thread of its own while the editor reads them. */
+    juce::String getMetaKnobName (int knob) const;
+    void setMetaKnobName (int knob, const juce::String& name);
+
     // Editor data, message thread only.
-    std::array<juce::String, ParamCounts::modulationSlots> metaKnobNames;
     std::array<juce::String, ParamCounts::modulationSlots> modulationSlotNames; ///< the slots' short kind names
     ModulationSlotColours colours;
 
@@ -400,6 +404,9 @@ public:
     void swapModulationSlots (int a, int b);
 
 private:
+    mutable juce::CriticalSection metaKnobNamesLock; // never held while another lock is taken
+    std::array<juce::String, ParamCounts::modulationSlots> metaKnobNames;
+
     std::unique_ptr<FilterCatalogue> filterCatalogue;
     std::vector<KorParam*> hostOrder;
     std::map<juce::String, KorParam*> byId;

@@ -204,7 +204,7 @@ void Params::copyModulationSlot (int source, int destination)
     const auto family = [&] (Family f) { copyFamily (modSlot, f, source, destination); };
 
     walkUpToTheSequencer (s, t, copy, family,
-                          [&] { metaKnobNames[(size_t) destination] = metaKnobNames[(size_t) source]; });
+                          [&] { setMetaKnobName (destination, getMetaKnobName (source)); });
 
     // The pattern before the shape and the steps, which it rewrites.
     copy (s.sequencer.pattern, t.sequencer.pattern);
@@ -230,7 +230,11 @@ void Params::swapModulationSlots (int a, int b)
     const auto family = [&] (Family f) { swapFamily (modSlot, f, a, b); };
 
     walkUpToTheSequencer (sa, sb, swap, family,
-                          [&] { std::swap (metaKnobNames[(size_t) a], metaKnobNames[(size_t) b]); });
+                          [&]
+                          {
+                              const juce::ScopedLock sl (metaKnobNamesLock);
+                              std::swap (metaKnobNames[(size_t) a], metaKnobNames[(size_t) b]);
+                          });
 
     // Patterns rewrite their steps and shapes: read everything first, then write patterns, shapes, steps,
     // so that each slot ends with the other's own steps and shape.

@@ -30,7 +30,7 @@ std::unique_ptr<KorPreset> SondrelAudioProcessor::capturePreset (const std::stri
         record->parameters[parameter->getParameterID().toStdString()] = parameter->getValue();
 
     for (int i = 0; i < ParamCounts::modulationSlots; ++i)
-        record->metadata[knobNameKey (i)] = params.metaKnobNames[(size_t) i].toStdString();
+        record->metadata[knobNameKey (i)] = params.getMetaKnobName (i).toStdString();
 
     return record;
 }
@@ -57,24 +57,30 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
 
     hostNotifier.trigger();
 
+    // A host may restore on a thread of its own: the record and the names are set here, under their locks, so
+    // that a save that follows on the same thread finds them; everyone is told on the message thread.
     for (int i = 0; i < ParamCounts::modulationSlots; ++i)
-        params.metaKnobNames[(size_t) i] =
-            juce::String::fromUTF8 (preset.getMetadata (knobNameKey (i), "Meta Knob").c_str());
+        params.setMetaKnobName (i, juce::String::fromUTF8 (preset.getMetadata (knobNameKey (i), "Meta Knob").c_str()));
 
-    currentPreset = preset;
+    setCurrentPreset (preset);
     {
         const juce::ScopedLock sl (programNameLock);
         programName = juce::String::fromUTF8 (preset.name.c_str());
     }
     presetBroadcaster.triggerAsyncUpdate();
-    updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
+    else
+        hostDisplayNotifier.trigger();
 }
 
 //==============================================================================
 void SondrelAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
-    auto record = capturePreset (currentPreset.name);
-    record->copyInfoFrom (currentPreset);
+    const auto current = getCurrentPreset();
+    auto record = capturePreset (current.name);
+    record->copyInfoFrom (current);
 
     auto root = record->toJson();
     writeLockState (root);

@@ -6,6 +6,7 @@
 #include "core/params/Params.h"
 #include "core/processor/FilterSynth.h"
 #include "core/processor/LatencyDelay.h"
+#include "core/util/SafeAsyncFunction.h"
 #include "presets/manager/KorPresetManager.h"
 #include "presets/preferences/PluginPreferences.h"
 #include "presets/preferences/PresetBrowserState.h"
@@ -109,6 +110,11 @@ private:
     juce::String programName;
 
     bool wasPlaying = false;
+
+    /** Tells the host that the state changed, on the message thread, when a restore ran on another thread. */
+    SafeAsyncFunction hostDisplayNotifier { [this] {
+        updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
+    } };
 
     /** Registered last in the constructor and removed first in the destructor: the preferences announce on the
         message thread, which need not be the thread that builds or destroys the processor. */

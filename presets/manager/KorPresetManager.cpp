@@ -12,10 +12,10 @@ constexpr const char* descriptionCharacters =
 KorPresetManager::KorPresetManager (juce::UndoManager* undoManagerToUse)
     : presetFilter (*presetList, *this),
       undoManager (undoManagerToUse),
-      currentPreset ("EmptyPreset"),
       nameRestriction (24, nameCharacters),
       descriptionRestriction (256, descriptionCharacters),
       hostNotifier ([this] { notifyHostOfChangedParameters(); }),
+      currentPreset ("EmptyPreset"),
       recallFinisher ([this] { finishRecall(); }),
       importOwner (std::make_shared<ImportPresetsWUndoJob::Owner>()),
       filterListener (presetFilter.filterBroadcaster,
@@ -85,7 +85,9 @@ void KorPresetManager::deleteSelectedPresets()
     std::optional<std::string> nextId;
     const auto& view = presetFilter.presetIds;
 
-    if (selectedPresets.size() == 1 && *selectedPresets.begin() == currentPreset.id)
+    const auto currentId = getCurrentPresetId();
+
+    if (selectedPresets.size() == 1 && *selectedPresets.begin() == currentId)
     {
         if (view.empty())
         {
@@ -93,7 +95,7 @@ void KorPresetManager::deleteSelectedPresets()
         }
         else
         {
-            const auto found = std::find (view.begin(), view.end(), currentPreset.id);
+            const auto found = std::find (view.begin(), view.end(), currentId);
             nextId = (found == view.end() || std::next (found) == view.end()) ? view.front() : *std::next (found);
         }
     }
@@ -179,7 +181,7 @@ void KorPresetManager::loadNeighbour (bool forward)
     if (! view.empty())
     {
         // A preset of another product would not load, and the next step would start from the same place again.
-        const auto start = firstStep (view, currentPreset.id, forward);
+        const auto start = firstStep (view, getCurrentPresetId(), forward);
         const auto size = view.size();
 
         for (size_t step = 0; step < size; ++step)
@@ -217,7 +219,25 @@ std::unique_ptr<KorPreset> KorPresetManager::createPresetSnapshot (const std::st
 
 bool KorPresetManager::isCurrentPreset (const std::string& id) const
 {
-    return id == currentPreset.id;
+    return id == getCurrentPresetId();
+}
+
+KorPreset KorPresetManager::getCurrentPreset() const
+{
+    const juce::ScopedLock sl (currentPresetLock);
+    return currentPreset;
+}
+
+std::string KorPresetManager::getCurrentPresetId() const
+{
+    const juce::ScopedLock sl (currentPresetLock);
+    return currentPreset.id;
+}
+
+void KorPresetManager::setCurrentPreset (const KorPreset& record)
+{
+    const juce::ScopedLock sl (currentPresetLock);
+    currentPreset = record;
 }
 
 bool KorPresetManager::presetExists (const std::string& id) const

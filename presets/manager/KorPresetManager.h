@@ -70,6 +70,14 @@ public:
     std::unique_ptr<KorPreset> createPresetSnapshot (const std::string& name, const std::string& id);
 
     bool isCurrentPreset (const std::string& id) const;
+
+    /** The current preset's record, and its id. Any thread but the audio thread: a host may save or restore the
+        state on a thread of its own while the editor reads them. */
+    KorPreset getCurrentPreset() const;
+    std::string getCurrentPresetId() const;
+
+    /** Makes a copy of this record the current preset, without telling anyone. Any thread but the audio thread. */
+    void setCurrentPreset (const KorPreset& record);
     bool presetExists (const std::string& id) const;
 
     /** Tells the host of every value that a preset load set silently. */
@@ -145,7 +153,6 @@ public:
     PresetListFilter presetFilter;
     juce::UndoManager* undoManager;
     std::vector<KorParam*> presetParams;
-    KorPreset currentPreset;
 
     std::unique_ptr<juce::FileChooser> importChooser;
     std::unique_ptr<juce::FileChooser> exportChooser;
@@ -166,6 +173,9 @@ public:
     SafeAsyncFunction hostNotifier;
 
 private:
+    mutable juce::CriticalSection currentPresetLock; // never held while another lock is taken
+    KorPreset currentPreset;
+
     /** What the audio thread needs to recall presets: per controller value and note, the values of the assigned
         preset, one per parameter of the manager, prepared on the message thread and never changed afterwards. */
     struct RecallTable

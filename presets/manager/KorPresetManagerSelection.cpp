@@ -17,7 +17,7 @@ void KorPresetManager::removeTagFromPreset (const KorPreset& preset, const std::
 
 void KorPresetManager::addTagToCurrentPreset (const std::string& tag)
 {
-    addTagToPreset (currentPreset, tag);
+    addTagToPreset (getCurrentPreset(), tag);
 }
 
 void KorPresetManager::changeTagOfSelection (const std::string& tag, bool add, const char* transactionName)

@@ -6,7 +6,8 @@ namespace
 {
 std::unique_ptr<KorPreset> snapshotOf (KorPresetManager& manager)
 {
-    return manager.createPresetSnapshot (manager.currentPreset.name, manager.currentPreset.id);
+    const auto current = manager.getCurrentPreset();
+    return manager.createPresetSnapshot (current.name, current.id);
 }
 } // namespace
 
@@ -100,7 +101,7 @@ void OverwritePresetUndoAction::replaceWith (const KorPreset& record)
 
     if (manager.isCurrentPreset (record.id))
     {
-        manager.currentPreset = record;
+        manager.setCurrentPreset (record);
         manager.presetBroadcaster.triggerAsyncUpdate();
     }
 }

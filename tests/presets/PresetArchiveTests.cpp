@@ -115,7 +115,7 @@ TEST_F (PresetArchiveTest, AnArchiveMadeByZipImportsAsOneUndoableStep)
 
     EXPECT_EQ (list().presets.size(), 4u);
     EXPECT_EQ (processor->selectedPresets.size(), 4u);
-    EXPECT_EQ (processor->currentPreset.name, "Single");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Single");
     EXPECT_EQ (processor->valueOf ("F1  Cutoff"), 0.7f);
     EXPECT_TRUE (presetsFolder().getChildFile ("imported").isDirectory());
     EXPECT_EQ (processor->undo.getUndoDescription(), "Add Presets");

@@ -109,7 +109,7 @@ TEST_F (PresetManagerTest, UndoingALoadBringsBackUnsavedChangesAndTheHostHearsEa
     processor->set ("F1  Cutoff", 0.1f);
     processor->set ("F2  Cutoff", 0.2f);
     processor->set (" Wet", 0.3f);
-    const auto edited = processor->currentPreset.id;
+    const auto edited = processor->getCurrentPresetId();
 
     HostNotices notices (*processor);
     processor->loadPreset (init);
@@ -121,7 +121,7 @@ TEST_F (PresetManagerTest, UndoingALoadBringsBackUnsavedChangesAndTheHostHearsEa
     processor->undo.undo();
     EXPECT_EQ (processor->valueOf ("F1  Cutoff"), 0.1f);
     EXPECT_EQ (processor->valueOf (" Wet"), 0.3f);
-    EXPECT_EQ (processor->currentPreset.id, edited);
+    EXPECT_EQ (processor->getCurrentPresetId(), edited);
 }
 
 TEST_F (PresetManagerTest, TaggingAfterAnUndoneLoadKeepsTheStoredPreset)
@@ -172,7 +172,7 @@ TEST_F (PresetManagerTest, RenamingMovesTheFileAndUndoMovesItBack)
     processor->renamePreset (id, "Warm Pad");
     waitForJobs (list());
     EXPECT_EQ (presetFileNames(), juce::StringArray ({ "Warm Pad.preset" }));
-    EXPECT_EQ (processor->currentPreset.name, "Warm Pad");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Warm Pad");
 
     processor->undo.undo();
     waitForJobs (list());
@@ -244,14 +244,16 @@ TEST_F (PresetManagerTest, NextAndPreviousWrapAndStepOverForeignPresets)
              { "gone", false, a },
          })
     {
-        processor->currentPreset.id = from;
+        auto current = processor->getCurrentPreset();
+        current.id = from;
+        processor->setCurrentPreset (current);
 
         if (forward)
             processor->loadNextPreset();
         else
             processor->loadPreviousPreset();
 
-        EXPECT_EQ (processor->currentPreset.id, expected) << from << (forward ? " next" : " previous");
+        EXPECT_EQ (processor->getCurrentPresetId(), expected) << from << (forward ? " next" : " previous");
     }
 
     processor->presetFilter.setSearchText ("nothing matches");

@@ -64,7 +64,7 @@ public:
         for (size_t knob = 0; knob < knobNames.size(); ++knob)
             knobNames[knob] = preset.getMetadata ("knobName" + std::to_string (knob), "Meta Knob");
 
-        currentPreset = preset;
+        setCurrentPreset (preset);
         presetBroadcaster.triggerAsyncUpdate();
     }
 
@@ -85,7 +85,7 @@ public:
     {
         addPreset (name);
         waitForJobs (*presetList);
-        return currentPreset.id;
+        return getCurrentPresetId();
     }
 
     juce::UndoManager undo;

@@ -165,7 +165,7 @@ void PresetBrowserInfo::refresh()
 
 void PresetBrowserInfo::showCurrentPreset (bool keepTagChips)
 {
-    const auto& p = manager.currentPreset;
+    const auto p = manager.getCurrentPreset();
     editable = p.editable && manager.presetExists (p.id);
     setInterceptsMouseClicks (editable, editable);
 
@@ -297,7 +297,7 @@ void PresetBrowserInfo::textEditorTextChanged (juce::TextEditor& field)
 void PresetBrowserInfo::textEditorReturnKeyPressed (juce::TextEditor& field)
 {
     const auto text = field.getText();
-    const auto& current = manager.currentPreset;
+    const auto current = manager.getCurrentPreset();
 
     // Empty texts, and names of nothing but hyphens, apostrophes and blanks, which adding refuses, bring back
     // the stored values.

@@ -208,8 +208,9 @@ void MetaKnobPolaritySelectorCompact::mouseUp (const juce::MouseEvent& event)
 }
 
 //==============================================================================
-MetaKnobLabel::MetaKnobLabel (juce::String* slotName, ModulationSlotColours& slotColours, int slotIndex)
-    : name (slotName), cachedName (*slotName), slot (slotIndex), colours (slotColours)
+MetaKnobLabel::MetaKnobLabel (Params& parameterBlock, ModulationSlotColours& slotColours, int slotIndex)
+    : params (parameterBlock), cachedName (parameterBlock.getMetaKnobName (slotIndex)), slot (slotIndex),
+      colours (slotColours)
 {
     editor.setFont (juce::Font (13.0f));
     editor.setJustification (juce::Justification::centred);
@@ -250,9 +251,9 @@ void MetaKnobLabel::paint (juce::Graphics& g)
 
 void MetaKnobLabel::timerCallback()
 {
-    if (*name != cachedName)
+    if (const auto name = params.getMetaKnobName (slot); name != cachedName)
     {
-        cachedName = *name;
+        cachedName = name;
         repaint();
     }
 }
@@ -260,7 +261,7 @@ void MetaKnobLabel::timerCallback()
 void MetaKnobLabel::mouseDoubleClick (const juce::MouseEvent&)
 {
     addAndMakeVisible (editor);
-    editor.setText (*name, true);
+    editor.setText (params.getMetaKnobName (slot), true);
     if (editor.isShowing())
         editor.grabKeyboardFocus();
     editor.selectAll();
@@ -278,7 +279,7 @@ void MetaKnobLabel::textEditorReturnKeyPressed (juce::TextEditor&)
     const auto cleaned = cleanName (editor.getText());
     if (cleaned.isNotEmpty())
     {
-        *name = cleaned;
+        params.setMetaKnobName (slot, cleaned);
         cachedName = cleaned;
     }
     closeEditor();
@@ -303,7 +304,7 @@ MetaKnobUI::MetaKnobUI (const SlotData& data)
             &data.params.modulationLive[(size_t) data.slot].metaKnobOutput, data.slot, &data.params.knobRotation,
             data.colours()),
       polarity (*data.own().metaKnob.polarity, data.colours(), data.slot),
-      nameLabel (&data.params.metaKnobNames[(size_t) data.slot], data.colours(), data.slot),
+      nameLabel (data.params, data.colours(), data.slot),
       quantize (*data.own().metaKnob.quantize, data.colours(), data.slot),
       quantizeArrows (*data.own().metaKnob.quantize, data.colours(), data.slot),
       glide (*data.own().metaKnob.glide, data.colours(), data.slot)

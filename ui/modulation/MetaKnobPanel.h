@@ -76,7 +76,8 @@ public:
 class MetaKnobLabel : public TimerComponent, public juce::TextEditor::Listener, public juce::TooltipClient
 {
 public:
-    MetaKnobLabel (juce::String* name, ModulationSlotColours& colours, int slot);
+    /** Shows and edits the name of meta knob `slot`, read and written through the parameter block's accessor. */
+    MetaKnobLabel (Params& params, ModulationSlotColours& colours, int slot);
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -96,7 +97,7 @@ public:
 private:
     void closeEditor();
 
-    juce::String* name;
+    Params& params;
     juce::String cachedName;
     KorTextEditor editor;
     int slot;

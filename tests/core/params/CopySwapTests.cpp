@@ -72,7 +72,7 @@ TEST_F (CopySwapTest, CopyingAModulationSlotCarriesItsMatrixRowAndColumn)
     { return params.modSlot[(size_t) owner].crossMod[(size_t) driver]->getValue(); };
     const auto slot2By5 = crossMod (1, 4), slot5By2 = crossMod (4, 1);
     const auto slot3By2 = crossMod (2, 1), slot2By3 = crossMod (1, 2);
-    params.metaKnobNames[1] = "Wobble";
+    params.setMetaKnobName (1, "Wobble");
 
     params.copyModulationSlot (1, 4);
 
@@ -80,7 +80,7 @@ TEST_F (CopySwapTest, CopyingAModulationSlotCarriesItsMatrixRowAndColumn)
     EXPECT_FLOAT_EQ (crossMod (4, 1), slot5By2);
     EXPECT_FLOAT_EQ (crossMod (2, 4), slot3By2) << "slot 3 is now driven by slot 5 as it was by slot 2";
     EXPECT_FLOAT_EQ (crossMod (4, 2), slot2By3) << "slot 5 is driven by slot 3 as slot 2 was";
-    EXPECT_EQ (params.metaKnobNames[4], "Wobble");
+    EXPECT_EQ (params.getMetaKnobName (4), "Wobble");
 }
 
 TEST_F (CopySwapTest, CopyingCarriesTheSelfAmountEitherWay)
@@ -110,7 +110,7 @@ TEST_F (CopySwapTest, SwappingExchangesEverythingButTheGlobalAmounts)
     const auto globalAmount = params.global.amount (GlobalDestination::mainOut, 1, Side::left)->getValue();
     a.follower.attack->setValue (0.1f);
     b.follower.attack->setValue (0.8f);
-    params.metaKnobNames[1] = "Wobble";
+    params.setMetaKnobName (1, "Wobble");
 
     const auto amountsOf = [this] (int modSlot)
     {
@@ -135,8 +135,8 @@ TEST_F (CopySwapTest, SwappingExchangesEverythingButTheGlobalAmounts)
     EXPECT_FLOAT_EQ (crossMod (2, 1), slot3By5);
     EXPECT_FLOAT_EQ (a.follower.attack->getValue(), 0.8f);
     EXPECT_FLOAT_EQ (b.follower.attack->getValue(), 0.1f);
-    EXPECT_EQ (params.metaKnobNames[4], "Wobble");
-    EXPECT_EQ (params.metaKnobNames[1], "Meta Knob");
+    EXPECT_EQ (params.getMetaKnobName (4), "Wobble");
+    EXPECT_EQ (params.getMetaKnobName (1), "Meta Knob");
     EXPECT_EQ (params.global.amount (GlobalDestination::mainOut, 1, Side::left)->getValue(), globalAmount);
 
     const auto swappedA = amountsOf (1), swappedB = amountsOf (4);

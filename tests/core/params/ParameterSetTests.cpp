@@ -292,8 +292,8 @@ TEST_F (ParameterSetTest, StartsWithTheInitialValuesOfTheTables)
             EXPECT_NEAR (live.sequencerSteps[i].load(), firstPattern[i], 2e-6) << i;
     }
 
-    for (const auto& name : params.metaKnobNames)
-        EXPECT_EQ (name, "Meta Knob");
+    for (int knob = 0; knob < ParamCounts::modulationSlots; ++knob)
+        EXPECT_EQ (params.getMetaKnobName (knob), "Meta Knob") << knob;
 }
 
 TEST_F (ParameterSetTest, LabelsAndTextsFollowTheirTables)

@@ -1,6 +1,9 @@
 #include "core/util/BoundedJson.h"
 #include "tests/core/processor/ProcessorFixture.h"
 
+#include <atomic>
+#include <thread>
+
 namespace
 {
 juce::MemoryBlock stateOf (SondrelAudioProcessor& processor)
@@ -21,6 +24,20 @@ void restore (SondrelAudioProcessor& processor, const json& root)
 {
     const auto text = dumpJson (root, 4);
     processor.setStateInformation (text.data(), (int) text.size());
+}
+
+/** The state of a sound with its own preset name, meta-knob name and cutoff. */
+json namedState (const std::string& name, const juce::String& knobName, double cutoff)
+{
+    PreparedProcessor source;
+    PreparedProcessor::set (*source.params().filter[1].cutoff, cutoff);
+    source.params().setMetaKnobName (3, knobName);
+
+    auto record = source.processor.getCurrentPreset();
+    record.name = name;
+    record.id = name + " id";
+    source.processor.setCurrentPreset (record);
+    return parse (stateOf (source.processor));
 }
 } // namespace
 
@@ -58,7 +75,7 @@ TEST (SavedState, RoundTripsValuesLocksControllersAndTheCurrentPreset)
     PreparedProcessor::set (*f.selectedFilter, 1);
     PreparedProcessor::set (*f.resonance, 0.4);
     PreparedProcessor::set (*source.params().global.filterRouting, 2);
-    source.params().metaKnobNames[3] = "Wobble";
+    source.params().setMetaKnobName (3, "Wobble");
     source.params().filter[2].sliderC->setLocked (true);
     source.processor.setCCMapping (13, 20);
     const auto saved = stateOf (source.processor);
@@ -77,9 +94,9 @@ TEST (SavedState, RoundTripsValuesLocksControllersAndTheCurrentPreset)
 
         EXPECT_TRUE (target.params().filter[2].sliderC->isLocked());
         EXPECT_EQ (target.processor.getParameterForCC (20), 13);
-        EXPECT_EQ (target.params().metaKnobNames[3], "Wobble");
-        EXPECT_EQ (target.processor.currentPreset.id, source.processor.currentPreset.id);
-        EXPECT_EQ (target.processor.currentPreset.name, "Init");
+        EXPECT_EQ (target.params().getMetaKnobName (3), "Wobble");
+        EXPECT_EQ (target.processor.getCurrentPresetId(), source.processor.getCurrentPresetId());
+        EXPECT_EQ (target.processor.getCurrentPreset().name, "Init");
     }
 }
 
@@ -194,7 +211,7 @@ TEST (SavedState, TheSameSoundSavesAsTheSameBytesDatedAtTheTimeOfSaving)
     // The record of the current sound is dated when it is saved; everything else comes back unchanged.
     const auto now = toSecondsSinceEpoch (currentLocalTime());
     EXPECT_NEAR ((double) first["dateModified"].get<long long>(), (double) now, 5.0);
-    EXPECT_EQ (first["dateCreated"], toSecondsSinceEpoch (source.processor.currentPreset.dateCreated));
+    EXPECT_EQ (first["dateCreated"], toSecondsSinceEpoch (source.processor.getCurrentPreset().dateCreated));
 
     PreparedProcessor target;
     restore (target.processor, first);
@@ -202,4 +219,67 @@ TEST (SavedState, TheSameSoundSavesAsTheSameBytesDatedAtTheTimeOfSaving)
     first.erase ("dateModified");
     second.erase ("dateModified");
     EXPECT_EQ (second, first);
+}
+
+TEST (SavedState, ARestoreThenASaveOnOneHostThreadGivesBackTheRestoredSound)
+{
+    auto restored = namedState ("Warm Pad", "Wobble", 0.3);
+    json saved;
+
+    PreparedProcessor target;
+    std::thread host (
+        [&]
+        {
+            restore (target.processor, restored);
+            saved = parse (stateOf (target.processor));
+        });
+    host.join();
+
+    EXPECT_EQ (saved["name"], "Warm Pad");
+    restored.erase ("dateModified");
+    saved.erase ("dateModified");
+    EXPECT_EQ (saved, restored);
+
+    // The message thread reads what the host thread restored.
+    EXPECT_EQ (target.processor.getProgramName (0), "Warm Pad");
+    EXPECT_TRUE (target.processor.isCurrentPreset ("Warm Pad id"));
+    EXPECT_EQ (target.params().getMetaKnobName (3), "Wobble");
+}
+
+TEST (SavedState, AHostThreadRestoresAndSavesWhileTheEditorReadsThePresetAndTheKnobNames)
+{
+    const std::array states { namedState ("Warm Pad", "Wobble", 0.3), namedState ("Dark Lead", "Sweep", 0.7) };
+    constexpr int rounds = 40;
+
+    PreparedProcessor target;
+    int announcements = 0;
+    TypedListener<void> listener (target.processor.presetBroadcaster, [&] { ++announcements; });
+    std::atomic<bool> finished { false };
+
+    std::thread host (
+        [&]
+        {
+            for (int round = 0; round < rounds; ++round)
+            {
+                restore (target.processor, states[(size_t) round % 2]);
+                const auto saved = parse (stateOf (target.processor));
+                EXPECT_EQ (saved["name"], states[(size_t) round % 2]["name"]) << round;
+            }
+            finished.store (true);
+        });
+
+    // Each name read is one of the two whole names, never a torn one.
+    while (! finished.load())
+    {
+        const auto name = target.processor.getCurrentPreset().name;
+        const auto knobName = target.params().getMetaKnobName (3);
+        EXPECT_TRUE (name == "Init" || name == "Warm Pad" || name == "Dark Lead") << name;
+        EXPECT_TRUE (knobName == "Meta Knob" || knobName == "Wobble" || knobName == "Sweep") << knobName;
+        deliverPendingMessages();
+    }
+    host.join();
+
+    EXPECT_TRUE (waitUntil ([&] { return announcements > 0; }));
+    EXPECT_EQ (target.processor.getCurrentPreset().name, "Dark Lead");
+    EXPECT_EQ (target.params().getMetaKnobName (3), "Sweep");
 }

@@ -24,7 +24,7 @@ protected:
         input->click (centreOf (*rowNamed ("Glass Bells")));
         settle();
         processor->undo.beginNewTransaction();
-        id = processor->currentPreset.id;
+        id = processor->getCurrentPreset().id;
     }
 
     PresetBrowserInfo& info() { return browser().info; }
@@ -232,7 +232,9 @@ TEST_F (InfoPaneTest, TaggingTheCurrentPresetKeepsItsStoredSound)
 
     // A current preset that holds another sound (as after a restored state) does not leak into the stored one
     // when a chip's cross removes its tag.
-    processor->currentPreset.parameters = {};
+    auto emptied = processor->getCurrentPreset();
+    emptied.parameters = {};
+    processor->setCurrentPreset (emptied);
     info().refresh();
     juce::Component* chip = nullptr;
     for (auto& c : info().tagsEditor.chips)

@@ -135,18 +135,18 @@ TEST_F (BrowserTest, ArrowsStepThroughTheViewAndCtrlASelectsAll)
 
     input->click (centreOf (*rowNamed ("Airy Pad")));
     settle();
-    ASSERT_EQ (processor->currentPreset.name, "Airy Pad");
+    ASSERT_EQ (processor->getCurrentPreset().name, "Airy Pad");
 
     EXPECT_TRUE (input->key (juce::KeyPress (juce::KeyPress::rightKey)));
-    EXPECT_EQ (processor->currentPreset.name, "Bass Growl");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Bass Growl");
     EXPECT_TRUE (input->key (juce::KeyPress (juce::KeyPress::downKey)));
-    EXPECT_EQ (processor->currentPreset.name, "Comb Shimmer");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Comb Shimmer");
     EXPECT_TRUE (input->key (juce::KeyPress (juce::KeyPress::upKey)));
     EXPECT_TRUE (input->key (juce::KeyPress (juce::KeyPress::leftKey)));
-    EXPECT_EQ (processor->currentPreset.name, "Airy Pad");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Airy Pad");
 
     EXPECT_FALSE (input->key (juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0)));
-    EXPECT_EQ (processor->currentPreset.name, "Airy Pad");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Airy Pad");
     EXPECT_FALSE (
         input->key (juce::KeyPress ('a', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_EQ (processor->selectedPresets.size(), 1u);

@@ -75,7 +75,7 @@ TEST_F (BrowserTest, ClicksLoadSelectToggleAndExtendTheSelection)
     auto& selected = processor->selectedPresets;
 
     input->click (centreOf (*rowNamed ("Bass Growl")));
-    EXPECT_EQ (processor->currentPreset.name, "Bass Growl");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Bass Growl");
     EXPECT_EQ (selected, std::unordered_set<std::string> { idOf ("Bass Growl") });
     EXPECT_EQ (processor->undo.getUndoDescription(), "Load Preset");
     EXPECT_TRUE (rowNamed ("Bass Growl")->isCurrentRow()) << "rows are rebuilt after a load";
@@ -89,7 +89,7 @@ TEST_F (BrowserTest, ClicksLoadSelectToggleAndExtendTheSelection)
 
     input->click (centreOf (*rowNamed ("Deep Space")), WindowInput::left | WindowInput::ctrl);
     EXPECT_EQ (selected.size(), 2u);
-    EXPECT_EQ (processor->currentPreset.name, "Bass Growl") << "a modified click never loads";
+    EXPECT_EQ (processor->getCurrentPreset().name, "Bass Growl") << "a modified click never loads";
     input->click (centreOf (*rowNamed ("Deep Space")), WindowInput::left | WindowInput::ctrl);
     EXPECT_EQ (selected.size(), 1u) << "Ctrl toggles";
 
@@ -100,7 +100,7 @@ TEST_F (BrowserTest, ClicksLoadSelectToggleAndExtendTheSelection)
     const auto from = centreOf (*rowNamed ("Ice Ladder"));
     input->drag (from, from + juce::Point<int> (0, 30));
     EXPECT_EQ (selected.size(), 5u);
-    EXPECT_EQ (processor->currentPreset.name, "Bass Growl");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Bass Growl");
     window->popupDisplay.closePopup();
 }
 

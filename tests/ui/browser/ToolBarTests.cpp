@@ -31,7 +31,7 @@ TEST_F (ToolBarTest, TypingANameAndClickingSaveStoresTheSoundAsAPreset)
         KorPreset::fromFileText (presetsFolder().getChildFile ("Pad.preset").loadFileAsString().toStdString());
     EXPECT_EQ (saved->name, "Pad");
     EXPECT_TRUE (saved->tags.contains ("mypresets"));
-    EXPECT_EQ (processor->currentPreset.name, "Pad");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Pad");
     EXPECT_TRUE (toolbar().nameField.isEmpty());
     EXPECT_FALSE (toolbar().saveButton.isEnabled());
 

@@ -66,8 +66,7 @@ TEST_F (MetaKnobTest, TypedNamesAreFilteredTrimmedAndCut)
         const char* typed;
         const char* stored;
     };
-    auto& name = set.params.metaKnobNames[2];
-    name = "Meta Knob";
+    set.params.setMetaKnobName (2, "Meta Knob");
     auto ui = panel (true);
     for (const auto& c :
          { Case { "  Filter Sweep  ", "Filter Sweep" },
@@ -80,13 +79,13 @@ TEST_F (MetaKnobTest, TypedNamesAreFilteredTrimmedAndCut)
         auto* editor = dynamic_cast<juce::TextEditor*> (ui->nameLabel.getChildComponent (0));
         editor->setText (c.typed);
         ui->nameLabel.textEditorReturnKeyPressed (*editor);
-        EXPECT_EQ (name, c.stored) << c.typed;
+        EXPECT_EQ (set.params.getMetaKnobName (2), c.stored) << c.typed;
         EXPECT_FALSE (ui->nameLabel.isEditing());
     }
 
     // A preset load changes the name behind the label.
     ui->nameLabel.setVisible (true);
-    name = "Loaded";
+    set.params.setMetaKnobName (2, "Loaded");
     ui->nameLabel.timerCallback();
     EXPECT_EQ (ui->nameLabel.shownName(), "Loaded");
 }
