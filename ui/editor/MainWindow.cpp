@@ -35,6 +35,7 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
                      orderMap),
       bypassButton (*processor.getParams().global.power),
       presetBrowser (processor, *browserState, &browserSkin.get()),
+      bottomBar (processor.getParams(), processor, highlighter, &modSlotSkin.get()),
       filterTabs (selectedFilter.data(), filterPower.data(), processor.getParams().editor.selectedTab,
                   processor.getParams().catalogue(), orderMap, filterChooser, processor.getParams()),
       filtersUI ({ &processor.getParams(), &microtuning, &processor.getSynth(), &modSlotSkin.get() },
@@ -79,6 +80,9 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
     }
     undoButton.setEnabled (undoManager.canUndo());
     redoButton.setEnabled (undoManager.canRedo());
+
+    bottomBar.setAlwaysOnTop (true);
+    addAndMakeVisible (bottomBar);
 
     popupDisplay.setAlwaysOnTop (true);
     addAndMakeVisible (popupDisplay);
@@ -186,6 +190,7 @@ void MainWindow::resized()
     bypassButton.setBounds (923, 4, 31, 31);
     modUI.setBounds (1, 255, 958, 214);
     settingsHider.setBounds (0, 0, w, h);
+    bottomBar.setBounds (0, h - 53, w, 53);
 
     if (browserState->open)
     {
@@ -236,6 +241,7 @@ void MainWindow::mouseDown (const juce::MouseEvent& event)
 void MainWindow::openSettings()
 {
     settingsHider.show();
+    bottomBar.getStatusBar().showBuildDate (true);
     settingsButton.setToggleState (true, juce::dontSendNotification);
     browserState->setOpen (false);
 }
@@ -243,6 +249,7 @@ void MainWindow::openSettings()
 void MainWindow::closeSettings()
 {
     settingsHider.hide();
+    bottomBar.getStatusBar().showBuildDate (false);
     settingsButton.setToggleState (false, juce::dontSendNotification);
 }
 

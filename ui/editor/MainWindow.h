@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/processor/SondrelAudioProcessor.h"
+#include "ui/browser/PresetBrowser.h"
+#include "ui/editor/BottomBar.h"
 #include "ui/editor/ComponentHider.h"
 #include "ui/editor/FilterMenu.h"
 #include "ui/editor/FilterPanel.h"
@@ -13,7 +15,6 @@
 #include "ui/kit/KorLnF.h"
 #include "ui/kit/ModSlotSkin.h"
 #include "ui/kit/ProductButtons.h"
-#include "ui/browser/PresetBrowser.h"
 #include "ui/modulation/ExpandingModUI.h"
 
 /** The whole user interface at its design size of 960 x 514: it builds every panel, fixes their stacking
@@ -52,6 +53,8 @@ public:
     FilterTabs& getFilterTabs() noexcept { return filterTabs; }
     FilterRoutingButton& getRoutingButton() noexcept { return routingButton; }
     FiltersUI& getFiltersUI() noexcept { return filtersUI; }
+    BottomUIBar& getBottomBar() noexcept { return bottomBar; }
+    PresetBrowser& getPresetBrowser() noexcept { return presetBrowser; }
 
 private:
     SondrelAudioProcessor& processor;
@@ -75,6 +78,8 @@ private:
     SondrelUndoRedoButton redoButton { "Redo", false };
     juce::Component contentArea;
     PresetBrowser presetBrowser;
+    ModulationHighlighter highlighter;
+    BottomUIBar bottomBar;
     FilterTabs filterTabs;
     FiltersUI filtersUI;
     MulticolorTitleButton titleButton;
