@@ -126,3 +126,54 @@ TEST_F (BottomBar, TheInitButtonLoadsTheInitPresetAsOneUndoableStep)
     processor.getUndoManager().undo();
     EXPECT_EQ (wet.plain(), changed);
 }
+
+TEST_F (BottomBar, ARightClickOnThePresetNameOpensANameFieldThatOnlyATypedNameSaves)
+{
+    auto& button = bar.getBrowseButton();
+    auto& field = button.getNameEditor();
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    const juce::MouseEvent rightClick (source, { 50.0f, 20.0f }, juce::ModifierKeys::rightButtonModifier, 1.0f, 0.0f,
+                                       0.0f, 0.0f, 0.0f, &button, &button, now, { 50.0f, 20.0f }, now, 1, false);
+    button.mouseDown (rightClick);
+    button.mouseUp (rightClick);
+    ASSERT_TRUE (button.isEditingName());
+    EXPECT_FALSE (processor.getBrowserState().open);
+
+    // Return on the empty field keeps it open; a second right click keeps what was typed.
+    field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    deliverPendingMessages();
+    EXPECT_TRUE (button.isEditingName());
+    field.insertTextAtCaret ("Warm Pad");
+    button.mouseDown (rightClick);
+    EXPECT_EQ (field.getText(), "Warm Pad");
+
+    // The manager's restriction: at most 24 characters, no punctuation beyond "-" and "'".
+    field.clear();
+    field.insertTextAtCaret ("a!b?c");
+    EXPECT_EQ (field.getText(), "abc");
+    field.clear();
+    field.insertTextAtCaret (juce::String::repeatedString ("x", 30));
+    EXPECT_EQ (field.getText().length(), 24);
+
+    const auto nameBefore = processor.getCurrentPreset().name;
+    field.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    deliverPendingMessages();
+    EXPECT_FALSE (button.isEditingName());
+    EXPECT_EQ (processor.getCurrentPreset().name, nameBefore);
+}
+
+TEST_F (BottomBar, ATypedNameAndReturnSaveANewPresetThatTheButtonThenShows)
+{
+    auto& button = bar.getBrowseButton();
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    const juce::MouseEvent rightClick (source, { 50.0f, 20.0f }, juce::ModifierKeys::rightButtonModifier, 1.0f, 0.0f,
+                                       0.0f, 0.0f, 0.0f, &button, &button, now, { 50.0f, 20.0f }, now, 1, false);
+    button.mouseDown (rightClick);
+    button.getNameEditor().insertTextAtCaret ("Warm Pad");
+    button.getNameEditor().keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    ASSERT_TRUE (waitUntil ([&] { return button.getDisplayedName() == "Warm Pad"; }));
+    EXPECT_FALSE (button.isEditingName());
+    EXPECT_EQ (processor.getCurrentPreset().name, "Warm Pad");
+}
