@@ -88,3 +88,20 @@ std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
     return kinds;
 }
 } // namespace Modulator
+
+namespace Modulator
+{
+std::unique_ptr<ModulationButton>
+SlotData::amountButton (const juce::String& name,
+                        const std::array<KorParam*, ModulationButton::numSlots>& amounts) const
+{
+    ModulationButton::PowerSwitches powers {};
+    ModulationButton::LiveValues live {};
+    for (size_t s = 0; s < powers.size(); ++s)
+    {
+        powers[s] = params.modSlot[s].power;
+        live[s] = &params.modulationLive[s].output;
+    }
+    return ModulationButton::mono (name, amounts, powers, params.colours, params.modulationSlotNames, slot, live);
+}
+} // namespace Modulator
