@@ -310,7 +310,7 @@ MetaKnobUI::MetaKnobUI (const SlotData& data)
       quantize (*data.own().metaKnob.quantize, data.colours(), data.slot),
       quantizeArrows (*data.own().metaKnob.quantize, data.colours(), data.slot),
       glide (*data.own().metaKnob.glide, data.colours(), data.slot),
-      crossMod (data.amountButton ("Meta Knob", data.own().metaKnob.mod))
+      crossMod (data.amountButton ("META", data.own().metaKnob.mod, true))
 {
     addAndMakeVisible (*crossMod);
     quantize.useClickGesture();

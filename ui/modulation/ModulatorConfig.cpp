@@ -92,8 +92,8 @@ std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
 namespace Modulator
 {
 std::unique_ptr<ModulationButton>
-SlotData::amountButton (const juce::String& name,
-                        const std::array<KorParam*, ModulationButton::numSlots>& amounts) const
+SlotData::amountButton (const juce::String& name, const std::array<KorParam*, ModulationButton::numSlots>& amounts,
+                        bool offerOwnSlot) const
 {
     ModulationButton::PowerSwitches powers {};
     ModulationButton::LiveValues live {};
@@ -102,6 +102,7 @@ SlotData::amountButton (const juce::String& name,
         powers[s] = params.modSlot[s].power;
         live[s] = &params.modulationLive[s].output;
     }
-    return ModulationButton::mono (name, amounts, powers, params.colours, params.modulationSlotNames, slot, live);
+    return ModulationButton::mono (name + juce::String (slot + 1), amounts, powers, params.colours,
+                                   params.modulationSlotNames, offerOwnSlot ? -1 : slot, live);
 }
 } // namespace Modulator
