@@ -19,6 +19,8 @@ ExpandingModUI::ExpandingModUI (Params& p, ModSlotSkin* skin)
     {
         auto pillar = std::make_unique<Modulation::ExpandingPillarSlot> (
             s, powers, *p.modSlot[(size_t) s].selectedModulator, p.colours, p.modulationSlotNames, expandedParam);
+        pillar->setCrossModButton (
+            Modulator::SlotData { p, s }.amountButton ("X-Mod ", p.modSlot[(size_t) s].crossMod));
         addAndMakeVisible (*pillar);
         layouts.assign ((size_t) (s + 1), std::vector<juce::Rectangle<float>> ((size_t) (s + 1)));
         for (auto& kind : Modulator::createKinds (p, s))

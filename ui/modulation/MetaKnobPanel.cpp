@@ -209,7 +209,9 @@ void MetaKnobPolaritySelectorCompact::mouseUp (const juce::MouseEvent& event)
 
 //==============================================================================
 MetaKnobLabel::MetaKnobLabel (Params& parameterBlock, ModulationSlotColours& slotColours, int slotIndex)
-    : params (parameterBlock), cachedName (parameterBlock.getMetaKnobName (slotIndex)), slot (slotIndex),
+    : params (parameterBlock),
+      cachedName (parameterBlock.getMetaKnobName (slotIndex)),
+      slot (slotIndex),
       colours (slotColours)
 {
     editor.setFont (juce::Font (13.0f));
@@ -307,8 +309,10 @@ MetaKnobUI::MetaKnobUI (const SlotData& data)
       nameLabel (data.params, data.colours(), data.slot),
       quantize (*data.own().metaKnob.quantize, data.colours(), data.slot),
       quantizeArrows (*data.own().metaKnob.quantize, data.colours(), data.slot),
-      glide (*data.own().metaKnob.glide, data.colours(), data.slot)
+      glide (*data.own().metaKnob.glide, data.colours(), data.slot),
+      crossMod (data.amountButton ("META", data.own().metaKnob.mod, true))
 {
+    addAndMakeVisible (*crossMod);
     quantize.useClickGesture();
     for (auto* child :
          std::initializer_list<juce::Component*> { &knob, &nameLabel, &polarity, &quantize, &glide, &quantizeArrows })
@@ -333,7 +337,7 @@ void MetaKnobUIExpanded::resized()
     knob.strokeWidth = 2.0f;
     knob.setBounds (w / 2 - 62, -4, 124, 124);
     nameLabel.setBounds (0, 104, w, 12);
-    crossModArea = { 112, 113, 32, 24 };
+    crossMod->setBounds (112, 113, 32, 24);
     polarity.setBounds ((w - d) / 2, h - 31, d, 26);
     placeQuantize ({ 16, h - 31, c, 26 });
     glide.setBounds (w - c - 16, h - 31, c, 26);
@@ -347,7 +351,7 @@ void MetaKnobUICompact::resized()
     knob.strokeWidth = 1.5f;
     knob.setBounds (w / 2 - 36, 1, 73, 73);
     nameLabel.setBounds (0, 69, w, 14);
-    crossModArea = { w / 2 - 16, 83, 32, 16 };
+    crossMod->setBounds (w / 2 - 16, 83, 32, 16);
     placeQuantize ({ 19, h - 26, w - 38, 26 });
     polarity.setBounds (0, 104, w, 28);
     glide.setBounds ({});

@@ -120,10 +120,10 @@ public:
     ModTextSlider quantize;
     ModArrowButtons quantizeArrows;
     ModTextSlider glide;
+    /** Modulates the knob from the other slots. */
+    std::unique_ptr<ModulationButton> crossMod;
 
 protected:
-    /** The cross-modulation button's place (its widget is built by the modulation-amount family). */
-    juce::Rectangle<int> crossModArea;
     void placeQuantize (juce::Rectangle<int> slider);
 };
 

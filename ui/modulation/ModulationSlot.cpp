@@ -132,6 +132,21 @@ void SlotBase::resized()
     menu.setBounds (5, 5, 120, 22);
     container.setBounds (isOn() ? juce::Rectangle<int> (8, 22, getWidth() - 16, getHeight() - 22)
                                 : juce::Rectangle<int>());
+    if (crossMod != nullptr)
+        crossMod->setBounds (isOn() ? juce::Rectangle<int> (getWidth() - 24, 8, 16, 16) : juce::Rectangle<int>());
+}
+
+void SlotBase::setCrossModButton (std::unique_ptr<ModulationButton> button)
+{
+    crossMod = std::move (button);
+    crossMod->popupOffset = { 0, -233 };
+    crossMod->rightAligned = true;
+    crossMod->drawBackground = false;
+    addAndMakeVisible (*crossMod);
+    crossMod->setAlwaysOnTop (true);
+    if (skin != nullptr)
+        crossMod->customColour = skin->slotColour (slotIndex);
+    resized();
 }
 
 int SlotBase::sourceIndexOf (const SourceDetails& details)
@@ -216,6 +231,11 @@ void ExpandingPillarSlot::skinAvailable()
     const auto c = skin->slotColour (slotIndex);
     dragOverFill = c.withAlpha ((juce::uint8) 0x0a);
     dragOverOutline = c.withAlpha ((juce::uint8) 0xbf);
+    if (crossMod != nullptr)
+    {
+        crossMod->customColour = c;
+        crossMod->repaint();
+    }
     repaint();
 }
 
@@ -253,6 +273,10 @@ void ExpandingPillarSlot::resized()
 
     container.setBounds (isOn() ? toInt (contentBounds) : juce::Rectangle<int>());
     expandButton.setBounds (! expanded && isOn() ? toInt (footBounds) : juce::Rectangle<int>());
+    if (crossMod != nullptr)
+        crossMod->setBounds (isOn() ? juce::Rectangle<int> ((int) (headerBounds.getRight() - 2.0f - 32.0f),
+                                                            (int) (headerBounds.getCentreY() - 12.0f), 32, 24)
+                                    : juce::Rectangle<int>());
 
     expandedGradient = juce::ColourGradient (juce::Colour (0x40010101), 0.0f, innerBounds.getY(),
                                              juce::Colour (0x12282d39), 0.0f, innerBounds.getBottom(), false);

@@ -4,6 +4,7 @@
 #include "ui/kit/KorSkinElement.h"
 #include "ui/kit/ModSlotSkin.h"
 #include "ui/modulation/ModulationMenu.h"
+#include "ui/modulation/amount/ModulationButton.h"
 
 namespace Modulation
 {
@@ -66,11 +67,15 @@ public:
     ModulationMenu& getMenu() noexcept { return menu; }
     ModulationMenuPopup& getPopup() noexcept { return popup; }
     ModUIContainer& getContainer() noexcept { return container; }
+    /** Takes the button through which the other slots modulate this one, and shows it while the slot is on. */
+    void setCrossModButton (std::unique_ptr<ModulationButton> button);
+    ModulationButton* getCrossModButton() noexcept { return crossMod.get(); }
     int getSlotIndex() const noexcept { return slotIndex; }
     int getCurrentKind() const noexcept { return currentKind; }
     bool isDragOver() const noexcept { return dragOver; }
 
 protected:
+    std::unique_ptr<ModulationButton> crossMod;
     static int sourceIndexOf (const SourceDetails&);
     bool isOn() const noexcept { return ownPower->plain() > 0.5; }
 

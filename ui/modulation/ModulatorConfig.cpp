@@ -88,3 +88,21 @@ std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot)
     return kinds;
 }
 } // namespace Modulator
+
+namespace Modulator
+{
+std::unique_ptr<ModulationButton>
+SlotData::amountButton (const juce::String& name, const std::array<KorParam*, ModulationButton::numSlots>& amounts,
+                        bool offerOwnSlot) const
+{
+    ModulationButton::PowerSwitches powers {};
+    ModulationButton::LiveValues live {};
+    for (size_t s = 0; s < powers.size(); ++s)
+    {
+        powers[s] = params.modSlot[s].power;
+        live[s] = &params.modulationLive[s].output;
+    }
+    return ModulationButton::mono (name + juce::String (slot + 1), amounts, powers, params.colours,
+                                   params.modulationSlotNames, offerOwnSlot ? -1 : slot, live);
+}
+} // namespace Modulator

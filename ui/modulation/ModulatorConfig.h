@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/params/Params.h"
+#include "ui/modulation/amount/ModulationButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -45,6 +46,13 @@ struct SlotData
 
     ModulationSlotParams& own() const { return params.modSlot[(size_t) slot]; }
     ModulationSlotColours& colours() const { return params.colours; }
+
+    /** An amount button for one of this slot's destinations, named `name` and the slot number: `amounts[s]`
+        is slot s's amount and the slots' power switches decide which are offered; this slot itself is
+        offered only when `offerOwnSlot` is set. */
+    std::unique_ptr<ModulationButton> amountButton (const juce::String& name,
+                                                    const std::array<KorParam*, ModulationButton::numSlots>& amounts,
+                                                    bool offerOwnSlot = false) const;
 };
 
 /** The eight kinds of one slot in kind order, numbered 0 to 7. */

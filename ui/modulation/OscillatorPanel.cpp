@@ -521,8 +521,15 @@ OscillatorUI_V1::OscillatorUI_V1 (const SlotData& data)
       sendKnob (*osc (data).send, data.colours(), data.slot, &data.params.knobRotation, ModKnob::fromMinimum),
       sendSlider (*osc (data).send, data.colours(), data.slot),
       panKnob (*osc (data).panSend, data.colours(), data.slot, &data.params.knobRotation, ModKnob::fromCentre),
-      panSlider (*osc (data).panSend, data.colours(), data.slot)
+      panSlider (*osc (data).panSend, data.colours(), data.slot),
+      amountButtons { data.amountButton ("PITCH", osc (data).coarseMod, true),
+                      data.amountButton ("SHAPE", osc (data).shapeMod, true),
+                      data.amountButton ("PHASE", osc (data).phaseMod, true),
+                      data.amountButton ("AMP", osc (data).sendMod, true),
+                      data.amountButton ("PAN", osc (data).panSendMod, true) }
 {
+    for (auto& button : amountButtons)
+        addAndMakeVisible (*button);
     pitch.setLabel ("Pitch");
     for (auto* child : std::initializer_list<juce::Component*> {
              &display,    &coarseKnob,  &coarseSlider, &fineKnob,    &fineSlider, &partialKnob, &partialSlider,
@@ -534,6 +541,12 @@ OscillatorUI_V1::OscillatorUI_V1 (const SlotData& data)
     retrigger.setAlwaysOnTop (true);
     sendKnob.dimmed = panKnob.dimmed = true;
     sendSlider.dimmed = panSlider.dimmed = true;
+}
+
+void OscillatorUI_V1::placeAmountButtons()
+{
+    for (size_t i = 0; i < amountButtons.size(); ++i)
+        amountButtons[i]->setBounds (amountAreas[i]);
 }
 
 void OscillatorUI_V1::hideAll()
@@ -568,6 +581,7 @@ void OscillatorUIExpanded_V1::resized()
     { return slider.getBounds().withY (slider.getBottom()).withHeight (20); };
     amountAreas = { below (coarseSlider), below (shapeSlider), below (phaseSlider), below (sendSlider),
                     below (panSlider) };
+    placeAmountButtons();
 }
 
 void OscillatorUICompact_V1::resized()
@@ -586,6 +600,7 @@ void OscillatorUICompact_V1::resized()
                     phaseSlider.getBounds().withY (phaseSlider.getBottom()).withHeight (16),
                     sendSlider.getBounds().withY (sendSlider.getBottom() - 1).withHeight (16),
                     panSlider.getBounds().withY (panSlider.getBottom() - 1).withHeight (16) };
+    placeAmountButtons();
 }
 
 std::unique_ptr<juce::Component> createOscillatorPanel (const SlotData& data, bool expanded)

@@ -166,10 +166,13 @@ public:
     ModTextSlider sendSlider;
     ModKnob panKnob;
     ModTextSlider panSlider;
+    /** The amount buttons of pitch, shape, phase, amp and pan. */
+    std::array<std::unique_ptr<ModulationButton>, 5> amountButtons;
 
 protected:
-    /** Where the five modulation-amount buttons go: pitch, shape, phase, amp, pan. */
+    /** Where the five amount buttons go, in the order of `amountButtons`. */
     std::array<juce::Rectangle<int>, 5> amountAreas;
+    void placeAmountButtons();
     void hideAll();
 };
 

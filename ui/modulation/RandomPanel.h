@@ -101,7 +101,10 @@ public:
 
 protected:
     ModulationSlotColours& colours;
-    juce::Rectangle<int> rateModArea;
+
+public:
+    /** Modulates the rate from the other slots. */
+    std::unique_ptr<ModulationButton> rateMod;
 };
 
 class RandomUIExpanded_V2 : public RandomUI_V2

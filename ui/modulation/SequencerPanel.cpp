@@ -497,8 +497,10 @@ SequencerUI_V2::SequencerUI_V2 (const SlotData& data)
       lengthSlider (*data.own().sequencer.length, data.colours(), data.slot),
       phaseButton ("Invert phase", data.colours(), data.slot),
       shiftLeftButton ("Shift left", data.colours(), data.slot, true),
-      shiftRightButton ("Shift right", data.colours(), data.slot, false)
+      shiftRightButton ("Shift right", data.colours(), data.slot, false),
+      rateMod (data.amountButton ("RATE", data.own().sequencer.rateMod))
 {
+    addAndMakeVisible (*rateMod);
     editor.addMouseListener (&grids, false);
     for (auto* toggle : std::initializer_list<ModIconTextButton*> { &retrigger, &tempo, &unipolar })
         toggle->setTextShown (false);
@@ -585,7 +587,7 @@ void SequencerUIExpanded_V2::resized()
     for (int i = 0; i < 5; ++i)
         top[i]->setBounds (c + i * d, 125, d, 26);
     retrigger.setBounds (c, 151, d, 26);
-    rateModArea = { c + d + (d - 32) / 2, 148, 32, 32 };
+    rateMod->setBounds (c + d + (d - 32) / 2, 148, 32, 32);
     unipolar.setBounds (c + 2 * d, 151, d, 26);
     swingSlider.setBounds (c + 3 * d, 151, d, 26);
     phaseButton.setBounds (c + 4 * d + (d - 16) / 2, 151, 16, 26);
@@ -605,7 +607,7 @@ void SequencerUICompact_V2::resized()
     position.setBounds (editor.getBounds());
     rate.setBounds (half, 70, half, 26);
     tempo.setBounds ((half - 36) / 2, 65, 36, 36);
-    rateModArea = { half - 16, tempo.getBottom() - 6, 32, 20 };
+    rateMod->setBounds (half - 16, tempo.getBottom() - 6, 32, 20);
     retrigger.setBounds ((half - 36) / 2, 103, 36, 36);
     unipolar.setBounds (half + (half - 36) / 2, 103, 36, 36);
     shapeSlider.setBounds (0, std::max (h, editor.getBottom() + 4) - 26, half, 26);

@@ -159,9 +159,8 @@ public:
     ModTextSlider shapeSlider, swingSlider, lengthSlider;
     SequencerPhaseButton phaseButton;
     SequencerLeftRightButton shiftLeftButton, shiftRightButton;
-
-protected:
-    juce::Rectangle<int> rateModArea;
+    /** Modulates the rate from the other slots. */
+    std::unique_ptr<ModulationButton> rateMod;
 };
 
 class SequencerUIExpanded_V2 : public SequencerUI_V2

@@ -265,3 +265,21 @@ TEST_F (RowTest, HiddenChildrenAndPanelsOfSwitchedOffSlotsDoNotPoll)
     EXPECT_FALSE (panel.rateKnob.isTimerRunning());
     EXPECT_TRUE (panel.rateSlider.isTimerRunning());
 }
+
+TEST_F (RowTest, EachPillarShowsItsCrossModulationButtonAtTheHeadersRightWhileOn)
+{
+    auto& pillar = row->getPillar (0);
+    auto* xmod = pillar.getCrossModButton();
+    ASSERT_NE (xmod, nullptr);
+    EXPECT_EQ (xmod->getName(), "X-Mod 1");
+    EXPECT_TRUE (xmod->getBounds().isEmpty()) << "hidden while the slot is off";
+
+    setPlain (*slot (0).power, 1.0);
+    ASSERT_TRUE (waitUntil ([&] { return ! xmod->getBounds().isEmpty(); }));
+    const auto headerBounds = header (0).getBounds();
+    EXPECT_EQ (xmod->getBounds(),
+               juce::Rectangle<int> (headerBounds.getRight() - 34, headerBounds.getCentreY() - 12, 32, 24));
+
+    setPlain (*slot (0).power, 0.0);
+    EXPECT_TRUE (waitUntil ([&] { return xmod->getBounds().isEmpty(); }));
+}
