@@ -211,7 +211,7 @@ void BottomUIBar::resized()
         c.setCentrePosition (x, y);
     };
     centre (mainOutKnob, 54, 54, 720, 32);
-    centre (mainOutLabel, 50, 14, 655, 32);
+    centre (mainOutLabel, 62, 14, 655, 32); // wider than its well, so that "MAIN OUT" is not cut in the real font
     centre (dryWetKnob, 54, 54, 568, 32);
 
     auto underKnob = [] (ModulationButton& button, juce::Component& knob)
