@@ -131,24 +131,27 @@ void PresetBrowserSkin::createMidiCCIcon()
     icon.cubicTo (0.0f, 7.7614f, 2.2386f, 10.0f, 5.0f, 10.0f);
 }
 
-void PresetBrowserSkin::createMidiNoteIcon()
+juce::Path pianoKeysOutline()
 {
     using Key = std::initializer_list<juce::Point<float>>;
     const Key keys[] = { { { 0, 0 }, { 0, 7 }, { 3, 7 }, { 3, 4 }, { 2, 4 }, { 2, 0 } },
                          { { 5, 0 }, { 5, 4 }, { 4, 4 }, { 4, 7 }, { 7, 7 }, { 7, 4 }, { 6, 4 }, { 6, 0 } },
                          { { 9, 0 }, { 9, 4 }, { 8, 4 }, { 8, 7 }, { 11, 7 }, { 11, 0 } } };
 
-    juce::Path icon;
-
+    juce::Path outline;
     for (const auto& key : keys)
     {
-        icon.startNewSubPath (*key.begin());
+        outline.startNewSubPath (*key.begin());
         for (auto it = key.begin() + 1; it != key.end(); ++it)
-            icon.lineTo (*it);
-        icon.closeSubPath();
+            outline.lineTo (*it);
+        outline.closeSubPath();
     }
+    return outline;
+}
 
-    midiNoteIcon = roundedCopy (icon, 1.0f);
+void PresetBrowserSkin::createMidiNoteIcon()
+{
+    midiNoteIcon = roundedCopy (pianoKeysOutline(), 1.0f);
 }
 
 void PresetBrowserSkin::createFileDropIcon()

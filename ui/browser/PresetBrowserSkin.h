@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+/** Three piano keys as closed outlines in an 11 x 7 box: the MIDI note icon of the browser. */
+juce::Path pianoKeysOutline();
+
 /** The preset browser's look: its colours, gradients and icons, and every drawing and layout operation that the
     browser's components call. The components keep only their state; another skin restyles the browser by
     overriding these operations. Read on the message thread only. */

@@ -33,20 +33,7 @@ void PresetAssignCCButton::resized()
 
 void PresetAssignNoteButton::resized()
 {
-    using Key = std::initializer_list<juce::Point<float>>;
-    const Key keys[] = { { { 0, 0 }, { 0, 7 }, { 3, 7 }, { 3, 4 }, { 2, 4 }, { 2, 0 } },
-                         { { 5, 0 }, { 5, 4 }, { 4, 4 }, { 4, 7 }, { 7, 7 }, { 7, 4 }, { 6, 4 }, { 6, 0 } },
-                         { { 9, 0 }, { 9, 4 }, { 8, 4 }, { 8, 7 }, { 11, 7 }, { 11, 0 } } };
-
-    juce::Path keysPath;
-    for (const auto& key : keys)
-    {
-        keysPath.startNewSubPath (*key.begin());
-        for (auto it = key.begin() + 1; it != key.end(); ++it)
-            keysPath.lineTo (*it);
-        keysPath.closeSubPath();
-    }
-
+    auto keysPath = pianoKeysOutline();
     keysPath.applyTransform (juce::AffineTransform::translation (4.0f, 6.0f));
     icon = keysPath.createPathWithRoundedCorners (1.0f);
 }

@@ -2,8 +2,27 @@
 
 #include "dsp/blocks/Shapers.h"
 
+#include <span>
+
 namespace
 {
+/** Fade steps per second when TYPE or the pole count switches: a switch takes 1/80 s. */
+constexpr double variantFadesPerSecond = 80.0;
+
+/** Back to the first variant with no fade running, at this rate's fade step. */
+void restartVariants (VariantSwitch& variants, double inverseSampleRate, int& requested, int& current)
+{
+    variants.settle();
+    variants.setStep (variantFadesPerSecond * inverseSampleRate);
+    requested = current = 0;
+}
+
+void resetStages (std::span<FilterBaseClass* const> stages)
+{
+    for (auto* stage : stages)
+        stage->reset();
+}
+
 /** Below 0.5 the low-pass bank, from 0.5 on the high-pass bank. */
 int highpassBank (double type) noexcept
 {
@@ -23,7 +42,7 @@ MultiExtremeChebyshev::MultiExtremeChebyshev()
         addChild (stage);
 
     setHighpassModes();
-    variants.setStep (80.0 * inverseSampleRate);
+    variants.setStep (variantFadesPerSecond * inverseSampleRate);
 }
 
 void MultiExtremeChebyshev::setHighpassModes() noexcept
@@ -46,17 +65,13 @@ void MultiExtremeChebyshev::bindInputs (const FilterWiring& wiring)
 
 void MultiExtremeChebyshev::sampleRateChanged()
 {
-    variants.setStep (80.0 * inverseSampleRate);
+    variants.setStep (variantFadesPerSecond * inverseSampleRate);
 }
 
 void MultiExtremeChebyshev::reset()
 {
-    variants.settle();
-    variants.setStep (80.0 * inverseSampleRate);
-    requested = current = 0;
-
-    for (auto* stage : stages)
-        stage->reset();
+    restartVariants (variants, inverseSampleRate, requested, current);
+    resetStages (stages);
     setHighpassModes();
 }
 
@@ -88,7 +103,7 @@ MultiChebyshev::MultiChebyshev()
         addChild (stage);
 
     setHighpassModes();
-    variants.setStep (80.0 * inverseSampleRate);
+    variants.setStep (variantFadesPerSecond * inverseSampleRate);
 }
 
 void MultiChebyshev::setHighpassModes() noexcept
@@ -112,17 +127,13 @@ void MultiChebyshev::bindInputs (const FilterWiring& wiring)
 
 void MultiChebyshev::sampleRateChanged()
 {
-    variants.setStep (80.0 * inverseSampleRate);
+    variants.setStep (variantFadesPerSecond * inverseSampleRate);
 }
 
 void MultiChebyshev::reset()
 {
-    variants.settle();
-    variants.setStep (80.0 * inverseSampleRate);
-    requested = current = 0;
-
-    for (auto* stage : stages)
-        stage->reset();
+    restartVariants (variants, inverseSampleRate, requested, current);
+    resetStages (stages);
     setHighpassModes();
 }
 
@@ -162,7 +173,7 @@ MultiDoubleChebyshev::MultiDoubleChebyshev()
         addChild (stage);
 
     setHighpassModes();
-    variants.setStep (80.0 * inverseSampleRate);
+    variants.setStep (variantFadesPerSecond * inverseSampleRate);
 }
 
 void MultiDoubleChebyshev::setHighpassModes() noexcept
@@ -189,20 +200,15 @@ void MultiDoubleChebyshev::bindInputs (const FilterWiring& wiring)
 
 void MultiDoubleChebyshev::sampleRateChanged()
 {
-    variants.setStep (80.0 * inverseSampleRate);
+    variants.setStep (variantFadesPerSecond * inverseSampleRate);
 }
 
 void MultiDoubleChebyshev::reset()
 {
-    variants.settle();
-    variants.setStep (80.0 * inverseSampleRate);
-    requested = current = 0;
+    restartVariants (variants, inverseSampleRate, requested, current);
     stageResonance = 0.0;
-
-    for (auto* stage : lowpasses)
-        stage->reset();
-    for (auto* stage : highpasses)
-        stage->reset();
+    resetStages (lowpasses);
+    resetStages (highpasses);
     setHighpassModes();
 }
 
