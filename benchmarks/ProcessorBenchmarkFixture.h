@@ -68,32 +68,39 @@ inline void referenceLadder (benchmark::State& state)
 }
 
 /** Prints, per case, nanoseconds per stereo sample and the ratio to the first case of the run, the reference;
-    a case that counts no samples prints its time alone. */
+    a case that counts no samples prints its time alone. With `--benchmark_repetitions=N` each case prints the
+    fastest of its N runs, the one least disturbed by other work on the machine, and the aggregates are left out. */
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns (const std::vector<Run>& runs) override
     {
+        const Run* fastest = nullptr;
         for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.error_occurred == false
+                && (fastest == nullptr || nanosecondsPerSample (run) < nanosecondsPerSample (*fastest)))
+                fastest = &run;
+
+        if (fastest == nullptr)
+            return;
+
+        const auto& run = *fastest;
+        const auto nanoseconds = nanosecondsPerSample (run);
+        const auto name = run.run_name.function_name;
+        if (nanoseconds <= 0.0)
         {
-            const auto items = run.counters.find ("items_per_second");
-            if (items == run.counters.end() || items->second.value <= 0.0)
-            {
-                std::cout << run.benchmark_name() << ": " << run.GetAdjustedRealTime() << " "
-                          << benchmark::GetTimeUnitString (run.time_unit) << std::endl;
-                continue;
-            }
-
-            const auto nanoseconds = 1.0e9 / items->second.value;
-            if (! reference.has_value())
-                reference = nanoseconds;
-
-            const auto ratio = nanoseconds / *reference;
-            std::cout << run.benchmark_name() << ": " << nanoseconds << " ns per stereo sample, " << ratio
-                      << " x reference" << std::endl;
-            if (run.benchmark_name().rfind ("processor, type ", 0) == 0)
-                typeRatios.push_back (ratio);
+            std::cout << name << ": " << run.GetAdjustedRealTime() << " "
+                      << benchmark::GetTimeUnitString (run.time_unit) << std::endl;
+            return;
         }
+
+        if (! reference.has_value())
+            reference = nanoseconds;
+
+        const auto ratio = nanoseconds / *reference;
+        std::cout << name << ": " << nanoseconds << " ns per stereo sample, " << ratio << " x reference" << std::endl;
+        if (name.rfind ("processor, type ", 0) == 0)
+            typeRatios.push_back (ratio);
     }
 
     /** After the rows of the filter types, their median and highest ratio. */
@@ -109,6 +116,13 @@ public:
     }
 
 private:
+    /** 0 for a case that counts no samples. */
+    static double nanosecondsPerSample (const Run& run)
+    {
+        const auto items = run.counters.find ("items_per_second");
+        return items == run.counters.end() || items->second.value <= 0.0 ? 0.0 : 1.0e9 / items->second.value;
+    }
+
     std::optional<double> reference;
     std::vector<double> typeRatios;
 };

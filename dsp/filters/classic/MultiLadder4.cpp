@@ -53,6 +53,7 @@ void MultiLadder4::updateCoefficients()
     g = prewarp (fc);
     inputCompensation = 1.0 + k / 2.0;
     G = 1.0 / (1.0 + g);
+    gG = g * G;
     G2 = G * G;
     G3 = G2 * G;
     G4 = G3 * G;
@@ -91,8 +92,9 @@ double MultiLadder4::process()
     std::array<double, 5> low {};
     for (size_t n = 0; n < 4; ++n)
     {
-        const auto linear = (g * stageInput + L[n]) * G;
-        const auto step = g * (stageInput - linear);
+        // g (in - (g in + L) G) written as g G (in - L): the same step, two operations shorter on the path
+        // from one stage to the next, which the four stages and the feedback make the loop's whole latency.
+        const auto step = gG * (stageInput - L[n]);
         low[n] = saturatingIntegrate (L[n], step, strength, limit);
         stageInput = low[n];
     }

@@ -36,6 +36,7 @@ private:
     double k = 0.0;
     double inputCompensation = 1.0;
     double G = 1.0, G2 = 1.0, G3 = 1.0, G4 = 1.0;
+    double gG = 0.0; ///< g G, the gain of a low-pass stage's integrator step
     double cLP1 = 0.0, cLP2 = 0.0, cLP3 = 0.0;
     double normLP = 1.0, normHP = 1.0;
     double saturation = 0.0;
