@@ -126,4 +126,8 @@ private:
     std::optional<double> reference;
     std::vector<double> typeRatios;
 };
+
+/** Prints the slowest block during changes of filter type, panics and presets recalled by MIDI, each as a
+    fraction of the time that a block of 512 samples lasts at 48 kHz. */
+void reportSlowestBlocks();
 } // namespace processorBenchmarks
