@@ -1,8 +1,9 @@
 // The slowest block while the processor changes what it runs: a change of filter type in each slot, a panic, and
 // a preset recalled by MIDI. Blocks come at the pace of a host playing in real time, so that the slots' builder
 // threads work beside the audio thread as they do in a host, and the message loop runs between blocks. A block is
-// timed by the processor time of its thread, so that other programs on a busy machine do not count, and each
-// event runs several times over; the slowest block of the quietest run is printed beside the median block.
+// timed by the processor time of its thread. Each sequence of events runs three times with the same number of
+// blocks after each event, and each block counts with the least of its three times: what an event costs shows in
+// every run, while other programs on a busy machine seldom slow the same block twice.
 
 #include "benchmarks/ProcessorBenchmarkFixture.h"
 #include "core/processor/FilterVoice.h"
@@ -13,7 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <limits>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,8 @@ std::chrono::duration<double> threadTime()
 constexpr auto blockDuration = std::chrono::duration<double> (blockSize / sampleRate);
 /** The longest any one of these events may keep the processor waiting for its filters to settle. */
 constexpr int settlingBlocks = 2000;
+/** The blocks timed after each event: 30 ms of fading out, the build, 30 ms of fading in, and more. */
+constexpr int blocksPerEvent = 16;
 
 void set (KorParam* parameter, double plainValue)
 {
@@ -77,6 +80,17 @@ public:
         std::this_thread::sleep_until (nextBlock);
     }
 
+    /** Plays the blocks that follow an event, then on until the slots settle. False if they never do. */
+    bool playEventOut()
+    {
+        for (int i = 0; i < blocksPerEvent; ++i)
+            play();
+        const auto wasMeasuring = std::exchange (measuring, false);
+        const auto result = playUntilSettled();
+        measuring = wasMeasuring;
+        return result;
+    }
+
     /** Plays until every slot runs the filter that it was asked for, faded in. False if it never does. */
     bool playUntilSettled()
     {
@@ -92,13 +106,13 @@ public:
     /** Starts the timing, so that what came before (construction, first builds) does not count. */
     void startMeasuring() { measuring = true; }
 
-    /** The slowest and the median block, as fractions of the time a block lasts. */
-    std::pair<double, double> slowestAndMedian()
+    /** The time of every timed block, as fractions of the time that a block lasts. */
+    std::vector<double> blockFractions() const
     {
-        if (blockTimes.empty())
-            return {};
-        std::sort (blockTimes.begin(), blockTimes.end());
-        return { blockTimes.back() / blockDuration, blockTimes[blockTimes.size() / 2] / blockDuration };
+        std::vector<double> fractions;
+        for (const auto time : blockTimes)
+            fractions.push_back (time / blockDuration);
+        return fractions;
     }
 
     SondrelAudioProcessor processor;
@@ -131,17 +145,25 @@ void setFirstSlot (Params& params, int type)
     set (params.filter[0].resonance, 0.8);
 }
 
-/** Runs an event's measurement `runs` times and prints the run with the least slowest block. */
-void report (const char* what, const std::function<std::pair<double, double>()>& measure)
+/** Runs a sequence of events three times and prints its slowest and its median block, each block counted
+    with the least of its times. */
+void report (const char* what, const std::function<std::vector<double>()>& measure)
 {
-    constexpr int runs = 3;
-    std::pair<double, double> best { std::numeric_limits<double>::infinity(), 0.0 };
-    for (int run = 0; run < runs; ++run)
-        best = std::min (best, measure());
+    auto blocks = measure();
+    for (int run = 1; run < 3; ++run)
+    {
+        const auto again = measure();
+        blocks.resize (std::min (blocks.size(), again.size()));
+        for (size_t i = 0; i < blocks.size(); ++i)
+            blocks[i] = std::min (blocks[i], again[i]);
+    }
+    if (blocks.empty())
+        return;
 
+    std::sort (blocks.begin(), blocks.end());
     const auto milliseconds = blockDuration.count() * 1000.0;
     std::printf ("slowest block, %s: %.3f ms, %.3f of the block time (limit 0.25); median block %.3f ms\n", what,
-                 best.first * milliseconds, best.first, best.second * milliseconds);
+                 blocks.back() * milliseconds, blocks.back(), blocks[blocks.size() / 2] * milliseconds);
 }
 
 void warnUnless (bool settled)
@@ -151,7 +173,7 @@ void warnUnless (bool settled)
 }
 
 /** Every slot in turn, the only one on, walks through every type of the menu, and goes off again. */
-std::pair<double, double> typeChanges()
+std::vector<double> typeChanges()
 {
     PacedProcessor player;
     player.playUntilSettled();
@@ -166,18 +188,18 @@ std::pair<double, double> typeChanges()
         for (const auto& entry : catalogue.menuEntries)
         {
             player.play ([&parameters, &entry] { set (parameters.selectedFilter, entry.typeId); });
-            settled = player.playUntilSettled() && settled;
+            settled = player.playEventOut() && settled;
         }
         set (parameters.power, 0.0);
         set (parameters.selectedFilter, 0);
         settled = player.playUntilSettled() && settled;
     }
     warnUnless (settled);
-    return player.slowestAndMedian();
+    return player.blockFractions();
 }
 
 /** Panics through the parameter and through controller 120 while slot 1 holds a long tempo delay. */
-std::pair<double, double> panics()
+std::vector<double> panics()
 {
     PacedProcessor player;
     setFirstSlot (player.params(), 41);
@@ -190,19 +212,17 @@ std::pair<double, double> panics()
     for (int i = 0; i < 5; ++i)
     {
         player.play ([panic] { set (panic, 1.0); });
-        for (int j = 0; j < 20; ++j)
-            player.play();
+        player.playEventOut();
         set (panic, 0.0);
 
         player.midi.addEvent (juce::MidiMessage::allSoundOff (1), 0);
-        for (int j = 0; j < 20; ++j)
-            player.play();
+        player.playEventOut();
     }
-    return player.slowestAndMedian();
+    return player.blockFractions();
 }
 
 /** Two presets that differ in slot 1's type, recalled in turn by controller 119 and by notes. */
-std::pair<double, double> midiRecalls()
+std::vector<double> midiRecalls()
 {
     PacedProcessor player;
     auto& processor = player.processor;
@@ -231,12 +251,12 @@ std::pair<double, double> midiRecalls()
             player.midi.addEvent (juce::MidiMessage::controllerEvent (1, 119, p + 1), 0);
         else
             player.midi.addEvent (juce::MidiMessage::noteOn (1, 60 + p, 0.8f), 0);
-        settled = player.playUntilSettled() && settled;
+        settled = player.playEventOut() && settled;
         if (i >= 5)
             player.midi.addEvent (juce::MidiMessage::noteOff (1, 60 + p), 0);
     }
     warnUnless (settled);
-    return player.slowestAndMedian();
+    return player.blockFractions();
 }
 } // namespace
 
