@@ -29,8 +29,7 @@ struct Sliders : EditorProcessor, ::testing::Test
     void set (double plain)
     {
         param.setValueNotifyingHost (param.normalise (plain));
-        const auto& range = param.getSliderRange().range;
-        const auto position = (plain - range.start) / range.length;
+        const auto position = param.normalise (plain); // the travel is the parameter's own range
         live.value (Destination::sliderA, 0).store (position);
         live.value (Destination::sliderA, 1).store (position);
         slider.update (false);
@@ -79,10 +78,10 @@ TEST_F (Sliders, ThePillShrinksAsAUnipolarSliderRises)
 TEST_F (Sliders, ABipolarSliderDrawsItsBarFromTheCentre)
 {
     describe (bipolar);
-    set (0.0); // position 0.5
+    set (0.5); // reads "0"
     EXPECT_FLOAT_EQ (slider.getPosition(), 0.5f);
     EXPECT_LT (slider.getFillPath().getBounds().getHeight(), 1.0f);
-    set (0.5); // position 0.75
+    set (0.75); // reads "0.5"
     const auto bar = slider.getFillPath().getBounds();
     const auto centreLine = (160.0f - 36.0f) / 2.0f;
     EXPECT_NEAR (bar.getBottom(), centreLine, 0.6f);
