@@ -102,13 +102,26 @@ TEST_F (PanelOnScreen, WithSlotOneOnAClickUnderTheCutoffOpensItsAmountPopup)
     params().modSlot[0].power->setPlainValueNotifyingHost (1.0f);
     for (auto* button : container().getModulationButtons())
         button->updateSlots();
-    click ({ 221, 213 });
-    ASSERT_TRUE (window.popupDisplay.isShowing());
-    EXPECT_EQ (window.popupDisplay.getPopupName(), "Cutoff");
-    auto* popup = dynamic_cast<ModulationPopup*> (window.popupDisplay.getContent());
-    ASSERT_NE (popup, nullptr);
-    EXPECT_EQ (popup->getTitle(), "CUTOFF");
-    EXPECT_EQ (popup->getShownCount(), 1);
+
+    struct Case
+    {
+        juce::Point<int> at;
+        const char* title;
+        bool modeSelector;
+    };
+    // Pan has no stereo modes, so its popup offers no selector.
+    for (const auto c : { Case { { 221, 213 }, "CUTOFF", true }, Case { { 821, 197 }, "PAN", false } })
+    {
+        click (c.at);
+        ASSERT_TRUE (window.popupDisplay.isShowing()) << c.title;
+        auto* popup = dynamic_cast<ModulationPopup*> (window.popupDisplay.getContent());
+        ASSERT_NE (popup, nullptr) << c.title;
+        EXPECT_EQ (popup->getTitle(), c.title);
+        EXPECT_EQ (popup->getShownCount(), 1) << c.title;
+        ASSERT_NE (popup->getSlider (0), nullptr) << c.title;
+        EXPECT_EQ (popup->getSlider (0)->hasModeSelector(), c.modeSelector) << c.title;
+        window.popupDisplay.closePopup();
+    }
 }
 
 TEST_F (PanelOnScreen, EveryAmountButtonIsAtItsPlaceAndRegisteredWhileItsPanelLives)
