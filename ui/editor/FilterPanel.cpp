@@ -13,8 +13,8 @@ juce::Image picture (const Resources::Asset& asset)
 constexpr std::array<Destination, 4> sliderDestinations { Destination::sliderA, Destination::sliderB,
                                                           Destination::sliderC, Destination::sliderD };
 
-/** The amount button of one of the panel's own controls. Pan has no stereo modes; neither pan nor the
-    input level is turned by the mid/side switch, so their popups keep "L" and "R". */
+/** What the amount button of one of the panel's own controls reads. Pan has no stereo modes, and the
+    popups of pan and of the input level name the channels "L" and "R" whatever the mid/side switch. */
 ModulationSources panelSources (Params& params, int slot, Destination destination)
 {
     auto sources = filterModulationSources (params, slot, destination);
