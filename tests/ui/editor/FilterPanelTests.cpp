@@ -217,3 +217,19 @@ TEST_F (PanelOnScreen, TheVisualTakesTheSlotsLiveValuesInTheirOwnUnits)
     EXPECT_FLOAT_EQ (snapshot.p[1], 1.2f);
     EXPECT_FLOAT_EQ (snapshot.p[5], 0.75f);
 }
+
+TEST_F (Panel, TheTabStripLeavesTheTopOfTheCutoffScaleInSight)
+{
+    // The strip reaches 26 px down over the panel; the "0" of the cutoff scale stands partly under it.
+    window.getFiltersUI().update (true);
+    const auto image = window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, 1.0f);
+    const auto ground = image.getPixelAt (150, 50);
+    auto inked = 0;
+    for (int y = 44; y < 54; ++y)
+        for (int x = 214; x < 229; ++x)
+        {
+            const auto c = image.getPixelAt (x, y);
+            inked += std::abs (c.getBrightness() - ground.getBrightness()) > 0.2f ? 1 : 0;
+        }
+    EXPECT_GT (inked, 3) << "the label's upper half shows between the tabs' foot and the panel";
+}
