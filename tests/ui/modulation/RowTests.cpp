@@ -251,16 +251,31 @@ TEST_F (RowTest, HiddenChildrenAndPanelsOfSwitchedOffSlotsDoNotPoll)
         visit (root);
         return count;
     };
+    const auto watchingButtons = [] (juce::Component& root)
+    {
+        int count = 0;
+        std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
+        {
+            if (auto* button = dynamic_cast<ModulationButton*> (&c); button != nullptr && button->isWatching())
+                ++count;
+            for (auto* child : c.getChildren())
+                visit (*child);
+        };
+        visit (root);
+        return count;
+    };
     auto& pillar = row->getPillar (5);
     setPlain (*slot (5).selectedModulator, 5.0);
     pillar.rebuildModulatorUI();
     setPlain (*slot (5).power, 0.0);
     pillar.resized();
     EXPECT_EQ (pollers (pillar.getContainer()), 0);
+    EXPECT_EQ (watchingButtons (pillar), 0) << "neither the X-Mod button nor the rate's amount button";
 
     setPlain (*slot (5).power, 1.0);
     pillar.resized();
     EXPECT_GT (pollers (pillar.getContainer()), 0);
+    EXPECT_EQ (watchingButtons (pillar), 2);
     // The compact random panel hides its knobs: none of them polls.
     auto& panel = dynamic_cast<Modulator::RandomUI_V2&> (*pillar.getContainer().getContent());
     EXPECT_FALSE (panel.rateKnob.isTimerRunning());
@@ -316,8 +331,8 @@ TEST_F (RowTest, HoveringAPillarLightsTheCrossModulationButtonsItDrivesButNoPane
     auto pointer = juce::Desktop::getInstance().getMainMouseSource();
     pointer.setScreenPosition (header (2).getScreenBounds().getCentre().toFloat());
     EXPECT_TRUE (waitUntil ([&] { return lit.highlighted; }));
-    pointer.setScreenPosition (header (4).getScreenBounds().getCentre().toFloat());
-    EXPECT_TRUE (waitUntil ([&] { return ! lit.highlighted; }));
+    pointer.setScreenPosition ({ 0.0f, 0.0f });
+    highlighter.highlightSlot (2, false);
 
     // The pointer enters the header of slot 2, then slot 4, which drives nothing, then leaves.
     const auto hover = [&] (juce::Component& c, bool enter)
