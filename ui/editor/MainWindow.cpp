@@ -25,7 +25,7 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
       lookInstalled (installLook (lookAndFeel.get(), processorToShow.getParams().colours)),
       browserState (&processor.getBrowserState()),
       background (picture (Resources::mainBackground)),
-      modUI (processor.getParams(), &modSlotSkin.get()),
+      modUI (processor.getParams(), highlighter, &modSlotSkin.get()),
       orderMap { processor.getParams().global.filterOrder },
       selectedFilter { processor.getParams().filter[0].selectedFilter, processor.getParams().filter[1].selectedFilter,
                        processor.getParams().filter[2].selectedFilter },
