@@ -283,3 +283,29 @@ TEST (SavedState, AHostThreadRestoresAndSavesWhileTheEditorReadsThePresetAndTheK
     EXPECT_EQ (target.processor.getCurrentPreset().name, "Dark Lead");
     EXPECT_EQ (target.params().getMetaKnobName (3), "Sweep");
 }
+
+TEST (SavedState, RestoredPreferencesReachTheEngineTheWheelRangesAndTheKnobs)
+{
+    PreparedProcessor p;
+    auto root = parse (stateOf (p.processor));
+    root["pluginPrefs"] = {
+        { "cpu-quality", 2 }, { "knobRotation", false }, { "pitch-wheel-Up", 700 }, { "pitch-wheel-Down", 300 }
+    };
+    restore (p.processor, root);
+
+    // The preferences are applied on the message thread, after the restore returned.
+    auto& global = p.params().global;
+    ASSERT_TRUE (waitUntil ([&] { return global.wheelUp->plain() == 700.0; }));
+    EXPECT_EQ (global.wheelDown->plain(), 300.0);
+    EXPECT_EQ (p.params().cpuQuality.load(), 2);
+    EXPECT_FALSE (p.params().knobRotation.load());
+
+    // The highest quality oversamples eight times at 48 kHz from the next sample on.
+    p.runBlock (0.0f, 0.0f, 1);
+    EXPECT_EQ (dynamic_cast<FilterVoice*> (p.processor.getSynth().getVoice (0))->getOversamplingFactor(), 8);
+    EXPECT_EQ (p.params().timing.oversamplingFactor.load(), 8);
+
+    // And they travel on with the next saved state.
+    const auto saved = parse (stateOf (p.processor));
+    EXPECT_EQ (saved["pluginPrefs"]["pitch-wheel-Up"], 700);
+}
