@@ -309,3 +309,33 @@ TEST (SavedState, RestoredPreferencesReachTheEngineTheWheelRangesAndTheKnobs)
     const auto saved = parse (stateOf (p.processor));
     EXPECT_EQ (saved["pluginPrefs"]["pitch-wheel-Up"], 700);
 }
+
+TEST (SavedState, ALoadedScaleRetunesTheNotesAndTheCutoffAndTravelsWithTheState)
+{
+    // A fifth and an octave, rooted on middle C, which keeps sounding at 440 Hz.
+    const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("fifths.scl");
+    ASSERT_TRUE (file.replaceWithText ("! fifths.scl\nfifth and octave\n 2\n3/2\n2/1\n", false, false, nullptr));
+
+    PreparedProcessor source;
+    ASSERT_TRUE (source.processor.loadScale (file, 60));
+
+    const auto expectFifths = [] (PreparedProcessor& p)
+    {
+        const auto& tracker = p.processor.getSynth().getNoteTracker();
+        for (const auto& [note, hertz] : { std::pair { 60, 440.0 }, { 63, 440.0 }, { 64, 660.0 }, { 70, 880.0 } })
+            EXPECT_NEAR (tracker.frequencyOf (note), hertz, 1e-9) << note;
+
+        // The cutoff scale is centred on note 76, one octave and four slots above the root.
+        EXPECT_EQ (p.params().filter[0].cutoff->getText (0.5f, 0), "1.320KHz");
+    };
+    expectFifths (source);
+
+    PreparedProcessor target;
+    const auto saved = stateOf (source.processor);
+    target.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    expectFifths (target);
+
+    // A later preparation hands the same table to the notes again.
+    target.processor.prepareToPlay (44100.0, 256);
+    expectFifths (target);
+}
