@@ -67,10 +67,13 @@ struct BrowserBench
     ShownEditor shown { ready.processor };
 };
 
+std::unique_ptr<BrowserBench> instance; // made on first use, gone before the framework shuts down
+
 BrowserBench& bench()
 {
-    static BrowserBench instance;
-    return instance;
+    if (instance == nullptr)
+        instance = std::make_unique<BrowserBench>();
+    return *instance;
 }
 
 void BrowserOpens (benchmark::State& state)
@@ -169,5 +172,7 @@ int main (int argc, char** argv)
     benchmark::RegisterBenchmark ("NothingRebuiltWhileHidden", NothingRebuiltWhileHidden)
         ->Iterations (1)
         ->Unit (benchmark::kMillisecond);
-    return runAndReport (argc, argv);
+    const auto result = runAndReport (argc, argv);
+    instance.reset();
+    return result;
 }

@@ -17,10 +17,17 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <thread>
 #include <time.h>
 #include <vector>
+
+namespace juce
+{
+// The framework's own step of its message loop: with `false` it sleeps until a message or a window event comes.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
 
 namespace editorBenchmarks
 {
@@ -53,12 +60,14 @@ inline void set (KorParam* parameter, double plainValue)
     parameter->setValueNotifyingHost (parameter->normalise (plainValue));
 }
 
-/** Runs the message loop for a while. */
+/** Runs the message loop for a while as an application's main loop runs it, asleep between events. (The
+    framework's `runDispatchLoopUntil` wakes every millisecond, which would be measured as the editor's.) */
 inline void runMessageLoop (std::chrono::milliseconds duration)
 {
     const auto end = Clock::now() + duration;
+    juce::Timer::callAfterDelay ((int) duration.count() + 1, [] {}); // wakes the loop at the end
     while (Clock::now() < end)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        juce::dispatchNextMessageOnSystemQueue (false);
 }
 
 /** A processor whose instance preferences have arrived, so that the editor reads its real scale. */
@@ -117,7 +126,12 @@ class AudioThread
 public:
     explicit AudioThread (SondrelAudioProcessor& processorToRun) : processor (processorToRun)
     {
-        thread = std::thread ([this] { run(); });
+        thread = std::thread (
+            [this]
+            {
+                pthread_setname_np (pthread_self(), "audio");
+                run();
+            });
     }
 
     ~AudioThread() { stop(); }
@@ -193,6 +207,16 @@ inline std::string typeName (const juce::Component& component)
     return status == 0 ? name.get() : typeid (component).name();
 }
 
+/** The interval of the component's running poll or framework timer in milliseconds, or 0. */
+inline int pollsOrTimes (juce::Component& component)
+{
+    if (auto* poller = dynamic_cast<SharedPollTimer*> (&component); poller != nullptr && poller->isTimerRunning())
+        return poller->getTimerInterval();
+    if (auto* timer = dynamic_cast<juce::Timer*> (&component); timer != nullptr && timer->isTimerRunning())
+        return timer->getTimerInterval();
+    return 0;
+}
+
 /** The components under `root` that run a timer while they cannot be seen, by class. */
 inline std::map<std::string, int> hiddenPollers (juce::Component& root)
 {
@@ -204,15 +228,43 @@ inline std::map<std::string, int> hiddenPollers (juce::Component& root)
         auto* component = pending.back();
         pending.pop_back();
 
-        if (auto* timer = dynamic_cast<juce::Timer*> (component))
-            if (timer->isTimerRunning() && ! component->isShowing())
-                ++found[typeName (*component)];
+        if (pollsOrTimes (*component) > 0 && ! component->isShowing())
+            ++found[typeName (*component)];
 
         for (auto* child : component->getChildren())
             pending.push_back (child);
     }
 
     return found;
+}
+
+/** How many components under `root` run a timer, by interval in milliseconds. */
+inline std::map<int, int> runningTimers (juce::Component& root)
+{
+    std::map<int, int> found;
+    std::vector<juce::Component*> pending { &root };
+
+    while (! pending.empty())
+    {
+        auto* component = pending.back();
+        pending.pop_back();
+
+        if (const auto interval = pollsOrTimes (*component); interval > 0)
+            ++found[interval];
+
+        for (auto* child : component->getChildren())
+            pending.push_back (child);
+    }
+
+    return found;
+}
+
+inline void printTimers (const std::string& where, const std::map<int, int>& timers)
+{
+    std::cout << "   timers running (" << where << "):";
+    for (const auto& [interval, count] : timers)
+        std::cout << " " << count << " every " << interval << " ms;";
+    std::cout << "\n";
 }
 
 inline int countOf (const std::map<std::string, int>& pollers)

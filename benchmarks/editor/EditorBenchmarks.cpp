@@ -94,6 +94,7 @@ void EditorIdle (benchmark::State& state)
     auto& figures = Figures::get();
     figures.add (state, "editor open and idle", share * 100.0, 3.0, "% of a core");
     const auto pollers = hiddenPollers (shown.editor);
+    printTimers ("idle editor", runningTimers (shown.editor));
     printPollers ("idle editor", pollers);
     figures.addCount (state, "widgets polling while hidden, idle editor", countOf (pollers));
 }
