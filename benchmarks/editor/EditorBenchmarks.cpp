@@ -5,6 +5,7 @@
 #include "benchmarks/editor/EditorBenchmarkSupport.h"
 #include "tests/support/TemporaryHome.h"
 #include "ui/kit/Images.h"
+#include "ui/visuals/FilterVisualPainter.h"
 
 namespace
 {
@@ -79,7 +80,25 @@ void TabSwitch (benchmark::State& state)
     Figures::get().add (state, "tab switch (slowest)", slowest, 50.0, "ms");
 }
 
-/** The editor open, the audio idle: the message loop's share of a core over a few seconds. */
+/** The frames that the filter pictures under `root` have rendered so far. */
+int framesRendered (juce::Component& root)
+{
+    auto frames = 0;
+    std::vector<juce::Component*> pending { &root };
+    while (! pending.empty())
+    {
+        auto* component = pending.back();
+        pending.pop_back();
+        if (auto* painter = dynamic_cast<FilterVisualPainter*> (component))
+            frames += painter->framesRendered();
+        for (auto* child : component->getChildren())
+            pending.push_back (child);
+    }
+    return frames;
+}
+
+/** The editor open, the audio idle: the message loop's share of a core over a few seconds, and the frames that
+    the unchanging filter picture renders meanwhile. */
 void EditorIdle (benchmark::State& state)
 {
     ReadyProcessor ready;
@@ -87,9 +106,13 @@ void EditorIdle (benchmark::State& state)
     ShownEditor shown (ready.processor);
     runMessageLoop (std::chrono::milliseconds (1000));
     double share = 0.0;
+    const auto framesBefore = framesRendered (shown.editor);
 
     for (auto _ : state)
         share = coreShareOfMessageLoop (std::chrono::milliseconds (4000));
+
+    Figures::get().addCount (state, "visual frames rendered while nothing changed",
+                             framesRendered (shown.editor) - framesBefore);
 
     auto& figures = Figures::get();
     figures.add (state, "editor open and idle", share * 100.0, 3.0, "% of a core");
