@@ -590,6 +590,7 @@ ModulationPopup::ModulationPopup (const juce::String& popupName, const Modulatio
         closeButton.setBounds ((int) B.getWidth() - 20, 4, 16, 16);
     }
 
+    closeButton.setInset (4.0f);
     closeButton.addListener (this);
     addAndMakeVisible (closeButton);
 
