@@ -148,6 +148,11 @@ juce::AudioProcessorParameter& HostedPlugin::parameterNamed (const juce::String&
         if (parameter->getName (1024).equalsIgnoreCase (name))
             return *parameter;
 
+    // JUCE's VST2 host trims the names, so " Wet" of the VST3 is "Wet" there.
+    for (auto* parameter : parameters)
+        if (parameter->getName (1024).trim().equalsIgnoreCase (name.trim()))
+            return *parameter;
+
     throw HostError ("the plug-in has no parameter named '" + name.toStdString() + "' (sondrel-host info lists them)");
 }
 
