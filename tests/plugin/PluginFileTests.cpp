@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <tuple>
 
 namespace
 {
@@ -287,6 +288,31 @@ TEST (SondrelHost, RejectsBadArgumentsWithOneClearLine)
         EXPECT_TRUE (text.startsWith ("sondrel-host: ") && text.contains (message) && ! text.contains ("\n"))
             << arguments.joinIntoString (" ") << "\n"
             << text;
+    }
+}
+
+TEST (SondrelHost, ComparesWavFilesSampleBySampleWithinATolerance)
+{
+    const auto loop = temporaryFile ("loop.wav").getFullPathName();
+    const auto delayed = temporaryFile ("delayed.wav").getFullPathName();
+    const auto slower = temporaryFile ("slower.wav").getFullPathName();
+    ASSERT_EQ (runHost ({ "loop", loop }).exitCode, 0);
+    ASSERT_EQ (runHost ({ "loop", "--rate", "44100", slower }).exitCode, 0);
+    const auto vst3 = builtPluginFiles().front().file.getFullPathName();
+    ASSERT_EQ (runHost ({ "render", vst3, loop, delayed, "--bypass" }).exitCode, 0);
+
+    // The bypassed copy lags by 7 samples: close to the loop only for a generous tolerance.
+    const std::vector<std::tuple<juce::StringArray, int, const char*>> cases {
+        { { "compare", loop, loop }, 0, "largest difference 0" },
+        { { "compare", loop, delayed }, 2, "more than the tolerance 0" },
+        { { "compare", loop, delayed, "--tolerance", "2" }, 0, "within the tolerance 2" },
+        { { "compare", loop, slower }, 2, "differ in rate, channels or length" },
+    };
+    for (const auto& [arguments, exitCode, text] : cases)
+    {
+        const auto result = runHost (arguments);
+        EXPECT_EQ (result.exitCode, exitCode) << arguments.joinIntoString (" ") << "\n" << result.output;
+        EXPECT_TRUE (result.output.contains (text)) << arguments.joinIntoString (" ") << "\n" << result.output;
     }
 }
 
