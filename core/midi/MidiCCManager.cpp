@@ -125,7 +125,7 @@ void MidiCCManager::notifyListenersWith (int target)
     const juce::ScopedLock sl (listenerLock);
 
     for (auto* listener : listeners)
-        listener->midiMappingChanged (target);
+        listener->learnTargetChanged (target);
 }
 
 void MidiCCManager::addListener (Listener* listener)

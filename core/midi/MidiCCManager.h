@@ -37,7 +37,7 @@ public:
             learning, or after a learn with the parameter that has just been assigned. Message thread, or the
             thread that restores a state: record the value and update later.
         */
-        virtual void midiMappingChanged (int learnTarget) = 0;
+        virtual void learnTargetChanged (int learnTarget) = 0;
     };
 
     MidiCCManager();
@@ -68,7 +68,7 @@ public:
     /** The lowest controller assigned to the parameter, or -1. */
     int getCCForParameter (int parameterIndex) const noexcept;
 
-    /** Calls `midiMappingChanged` with the learn target on every listener. */
+    /** Calls `learnTargetChanged` with the learn target on every listener. */
     void notifyListeners();
 
     void addListener (Listener* listener);

@@ -14,12 +14,12 @@ void writeAsGesture (KorParam& parameter, float normalised)
     parameter.endChangeGesture();
 }
 
-void copyValue (KorParam* source, KorParam* destination)
+void copyParameterValue (KorParam* source, KorParam* destination)
 {
     writeAsGesture (*destination, source->getValue());
 }
 
-void swapValues (KorParam* p, KorParam* q)
+void swapParameterValues (KorParam* p, KorParam* q)
 {
     const auto valueOfP = p->getValue();
     const auto valueOfQ = q->getValue();
@@ -45,20 +45,21 @@ Family panSendFamily = [] (ModulationSlotParams& s) -> ModulationSlotParams::Per
 { return s.oscillator.panSendMod; };
 
 using ModSlots = std::array<ModulationSlotParams, ParamCounts::modulationSlots>;
+using FilterSlots = std::array<FilterSlotParams, ParamCounts::filterSlots>;
 
 KorParam* entry (ModSlots& slots, Family family, int owner, int driver)
 {
     return family (slots[(size_t) owner])[(size_t) driver];
 }
 
-void copyFamily (ModSlots& slots, Family family, int s, int t)
+void copyModMatrixSlot (ModSlots& slots, Family family, int s, int t)
 {
     const auto copyColumnAndRow = [&] (int i)
     {
         if (auto* from = entry (slots, family, i, s), *to = entry (slots, family, i, t); from && to)
-            copyValue (from, to);
+            copyParameterValue (from, to);
         if (auto* from = entry (slots, family, s, i), *to = entry (slots, family, t, i); from && to)
-            copyValue (from, to);
+            copyParameterValue (from, to);
     };
 
     // The source's own column and row go first, so that the self-amount (s, s) reaches (t, t) through
@@ -69,15 +70,15 @@ void copyFamily (ModSlots& slots, Family family, int s, int t)
             copyColumnAndRow (i);
 }
 
-void swapFamily (ModSlots& slots, Family family, int a, int b)
+void swapModMatrixSlots (ModSlots& slots, Family family, int a, int b)
 {
     for (int i = 0; i < ParamCounts::modulationSlots; ++i)
         if (auto* p = entry (slots, family, i, a), *q = entry (slots, family, i, b); p && q)
-            swapValues (p, q);
+            swapParameterValues (p, q);
 
     for (int i = 0; i < ParamCounts::modulationSlots; ++i)
         if (auto* p = entry (slots, family, a, i), *q = entry (slots, family, b, i); p && q)
-            swapValues (p, q);
+            swapParameterValues (p, q);
 }
 
 /** Walks the values that a copy and a swap of two modulation slots write alike and in the same order, from the
@@ -153,6 +154,68 @@ void walkTheOscillator (ModulationSlotParams& x, ModulationSlotParams& y, Pair&&
 constexpr Destination stereoDestinations[] = { Destination::inputGain, Destination::outputGain, Destination::cutoff,
                                                Destination::resonance, Destination::sliderA,    Destination::sliderB,
                                                Destination::sliderC,   Destination::sliderD,    Destination::wet };
+
+void copyStereoModeRow (Destination destination, FilterSlotParams& from, FilterSlotParams& to)
+{
+    for (int k = 0; k < ParamCounts::modulationSlots; ++k)
+        copyParameterValue (from.stereoMode (destination, k), to.stereoMode (destination, k));
+}
+
+void copyAmountBlock (Destination destination, FilterSlotParams& from, FilterSlotParams& to)
+{
+    for (int k = 0; k < ParamCounts::modulationSlots; ++k)
+        for (const auto side : { Side::left, Side::right })
+            copyParameterValue (from.amount (destination, k, side), to.amount (destination, k, side));
+}
+
+/** The rows of modulation slots a and b for one destination in every filter slot: everything is read first, then
+    the stereo mode is written before the amounts that a change of mode may rewrite. */
+void swapFilterAmountRows (Destination destination, FilterSlots& filters, int a, int b)
+{
+    for (auto& slot : filters)
+    {
+        auto* modeA = slot.stereoMode (destination, a);
+        auto* modeB = slot.stereoMode (destination, b);
+        auto* leftA = slot.amount (destination, a, Side::left);
+        auto* leftB = slot.amount (destination, b, Side::left);
+        auto* rightA = slot.amount (destination, a, Side::right);
+        auto* rightB = slot.amount (destination, b, Side::right);
+        const auto valueModeA = modeA->getValue(), valueModeB = modeB->getValue();
+        const auto valueLeftA = leftA->getValue(), valueLeftB = leftB->getValue();
+        const auto valueRightA = rightA->getValue(), valueRightB = rightB->getValue();
+
+        writeAsGesture (*modeA, valueModeB);
+        writeAsGesture (*modeB, valueModeA);
+        writeAsGesture (*leftA, valueLeftB);
+        writeAsGesture (*leftB, valueLeftA);
+        writeAsGesture (*rightA, valueRightB);
+        writeAsGesture (*rightB, valueRightA);
+    }
+}
+
+/** Patterns rewrite their steps and shapes: everything is read first, then patterns, shapes and steps are written,
+    so that each slot ends with the other's own steps and shape. */
+void swapSequencerPatterns (ModulationSlotParams::Sequencer& qa, ModulationSlotParams::Sequencer& qb)
+{
+    const auto patternA = qa.pattern->getValue(), patternB = qb.pattern->getValue();
+    const auto shapeA = qa.shape->getValue(), shapeB = qb.shape->getValue();
+    std::array<float, ParamCounts::sequencerSteps> stepsA {}, stepsB {};
+    for (size_t i = 0; i < stepsA.size(); ++i)
+    {
+        stepsA[i] = qa.steps[i]->getValue();
+        stepsB[i] = qb.steps[i]->getValue();
+    }
+
+    writeAsGesture (*qa.pattern, patternB);
+    writeAsGesture (*qb.pattern, patternA);
+    writeAsGesture (*qa.shape, shapeB);
+    writeAsGesture (*qb.shape, shapeA);
+    for (size_t i = 0; i < stepsA.size(); ++i)
+    {
+        writeAsGesture (*qa.steps[i], stepsB[i]);
+        writeAsGesture (*qb.steps[i], stepsA[i]);
+    }
+}
 } // namespace
 
 void Params::copyFilter (int source, int destination)
@@ -161,7 +224,7 @@ void Params::copyFilter (int source, int destination)
     auto& to = filter[(size_t) destination];
 
     // The type first: it changes the destination's filter before its other values arrive.
-    copyValue (from.selectedFilter, to.selectedFilter);
+    copyParameterValue (from.selectedFilter, to.selectedFilter);
 
     const std::pair<KorParam*, KorParam*> singles[] = {
         { from.cutoff, to.cutoff },
@@ -179,29 +242,23 @@ void Params::copyFilter (int source, int destination)
         { from.phase, to.phase },
     };
     for (const auto& [s, t] : singles)
-        copyValue (s, t);
+        copyParameterValue (s, t);
 
     // Stereo modes before amounts: a change to unlinked rewrites the right amount.
     for (const auto destinationKind : stereoDestinations)
-        for (int k = 0; k < ParamCounts::modulationSlots; ++k)
-            copyValue (from.stereoMode (destinationKind, k), to.stereoMode (destinationKind, k));
+        copyStereoModeRow (destinationKind, from, to);
 
     for (const auto destinationKind : stereoDestinations)
-        for (int k = 0; k < ParamCounts::modulationSlots; ++k)
-            for (const auto side : { Side::left, Side::right })
-                copyValue (from.amount (destinationKind, k, side), to.amount (destinationKind, k, side));
-
-    for (int k = 0; k < ParamCounts::modulationSlots; ++k)
-        for (const auto side : { Side::left, Side::right })
-            copyValue (from.amount (Destination::pan, k, side), to.amount (Destination::pan, k, side));
+        copyAmountBlock (destinationKind, from, to);
+    copyAmountBlock (Destination::pan, from, to);
 }
 
 void Params::copyModulationSlot (int source, int destination)
 {
     auto& s = modSlot[(size_t) source];
     auto& t = modSlot[(size_t) destination];
-    const auto copy = [] (KorParam* from, KorParam* to) { copyValue (from, to); };
-    const auto family = [&] (Family f) { copyFamily (modSlot, f, source, destination); };
+    const auto copy = [] (KorParam* from, KorParam* to) { copyParameterValue (from, to); };
+    const auto family = [&] (Family f) { copyModMatrixSlot (modSlot, f, source, destination); };
 
     walkUpToTheSequencer (s, t, copy, family,
                           [&] { setMetaKnobName (destination, getMetaKnobName (source)); });
@@ -226,8 +283,8 @@ void Params::swapModulationSlots (int a, int b)
 {
     auto& sa = modSlot[(size_t) a];
     auto& sb = modSlot[(size_t) b];
-    const auto swap = [] (KorParam* p, KorParam* q) { swapValues (p, q); };
-    const auto family = [&] (Family f) { swapFamily (modSlot, f, a, b); };
+    const auto swap = [] (KorParam* p, KorParam* q) { swapParameterValues (p, q); };
+    const auto family = [&] (Family f) { swapModMatrixSlots (modSlot, f, a, b); };
 
     walkUpToTheSequencer (sa, sb, swap, family,
                           [&]
@@ -236,30 +293,7 @@ void Params::swapModulationSlots (int a, int b)
                               std::swap (metaKnobNames[(size_t) a], metaKnobNames[(size_t) b]);
                           });
 
-    // Patterns rewrite their steps and shapes: read everything first, then write patterns, shapes, steps,
-    // so that each slot ends with the other's own steps and shape.
-    {
-        auto& qa = sa.sequencer;
-        auto& qb = sb.sequencer;
-        const auto patternA = qa.pattern->getValue(), patternB = qb.pattern->getValue();
-        const auto shapeA = qa.shape->getValue(), shapeB = qb.shape->getValue();
-        std::array<float, ParamCounts::sequencerSteps> stepsA {}, stepsB {};
-        for (size_t i = 0; i < stepsA.size(); ++i)
-        {
-            stepsA[i] = qa.steps[i]->getValue();
-            stepsB[i] = qb.steps[i]->getValue();
-        }
-
-        writeAsGesture (*qa.pattern, patternB);
-        writeAsGesture (*qb.pattern, patternA);
-        writeAsGesture (*qa.shape, shapeB);
-        writeAsGesture (*qb.shape, shapeA);
-        for (size_t i = 0; i < stepsA.size(); ++i)
-        {
-            writeAsGesture (*qa.steps[i], stepsB[i]);
-            writeAsGesture (*qb.steps[i], stepsA[i]);
-        }
-    }
+    swapSequencerPatterns (sa.sequencer, sb.sequencer);
     swap (sa.sequencer.rate, sb.sequencer.rate);
     family (sequencerRateFamily);
     swap (sa.sequencer.sync, sb.sequencer.sync);
@@ -270,29 +304,8 @@ void Params::swapModulationSlots (int a, int b)
 
     walkTheOscillator (sa, sb, swap, family);
 
-    // The two slots' rows in every filter slot: stereo mode first, then the amounts it may rewrite.
     for (const auto destination : stereoDestinations)
-    {
-        for (auto& slot : filter)
-        {
-            auto* modeA = slot.stereoMode (destination, a);
-            auto* modeB = slot.stereoMode (destination, b);
-            auto* leftA = slot.amount (destination, a, Side::left);
-            auto* leftB = slot.amount (destination, b, Side::left);
-            auto* rightA = slot.amount (destination, a, Side::right);
-            auto* rightB = slot.amount (destination, b, Side::right);
-            const auto valueModeA = modeA->getValue(), valueModeB = modeB->getValue();
-            const auto valueLeftA = leftA->getValue(), valueLeftB = leftB->getValue();
-            const auto valueRightA = rightA->getValue(), valueRightB = rightB->getValue();
-
-            writeAsGesture (*modeA, valueModeB);
-            writeAsGesture (*modeB, valueModeA);
-            writeAsGesture (*leftA, valueLeftB);
-            writeAsGesture (*leftB, valueLeftA);
-            writeAsGesture (*rightA, valueRightB);
-            writeAsGesture (*rightB, valueRightA);
-        }
-    }
+        swapFilterAmountRows (destination, filter, a, b);
 
     for (auto& slot : filter)
     {

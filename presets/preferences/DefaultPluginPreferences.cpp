@@ -12,10 +12,10 @@ bool isEmptyJson (const json& value)
 }
 } // namespace
 
-class DefaultPluginPreferences::LoadJob : public juce::ThreadPoolJob
+class DefaultPluginPreferences::LoadPluginPreferencesJob : public juce::ThreadPoolJob
 {
 public:
-    explicit LoadJob (DefaultPluginPreferences& owner)
+    explicit LoadPluginPreferencesJob (DefaultPluginPreferences& owner)
         : juce::ThreadPoolJob ("Load Plugin Preferences"), preferences (owner)
     {
     }
@@ -36,17 +36,17 @@ private:
     DefaultPluginPreferences& preferences;
 };
 
-class DefaultPluginPreferences::SaveJob : public juce::ThreadPoolJob
+class DefaultPluginPreferences::SavePluginPreferencesJob : public juce::ThreadPoolJob
 {
 public:
     /** Writes the whole text. */
-    SaveJob (juce::File target, std::string text)
+    SavePluginPreferencesJob (juce::File target, std::string text)
         : juce::ThreadPoolJob ("Save Plugin Preferences"), file (std::move (target)), wholeText (std::move (text))
     {
     }
 
     /** Merges one member into what the file holds. */
-    SaveJob (juce::File target, std::string key, json value)
+    SavePluginPreferencesJob (juce::File target, std::string key, json value)
         : juce::ThreadPoolJob ("Save Plugin Preferences"),
           file (std::move (target)),
           memberKey (std::move (key)),
@@ -109,7 +109,7 @@ DefaultPluginPreferences::DefaultPluginPreferences()
 
             broadcaster.triggerAsyncUpdate();
         });
-    pool.addJob (new LoadJob (*this), true);
+    pool.addJob (new LoadPluginPreferencesJob (*this), true);
 }
 
 DefaultPluginPreferences::~DefaultPluginPreferences()
@@ -190,7 +190,7 @@ json DefaultPluginPreferences::getShared() const
 
 void DefaultPluginPreferences::save()
 {
-    pool.addJob (new SaveJob (preferencesFile, toFileText (getShared())), true);
+    pool.addJob (new SavePluginPreferencesJob (preferencesFile, toFileText (getShared())), true);
 }
 
 void DefaultPluginPreferences::setAndSave (json value)
@@ -215,6 +215,6 @@ void DefaultPluginPreferences::setMemberAndSave (const std::string& key, json va
         sharedValue[key] = value;
     }
 
-    pool.addJob (new SaveJob (preferencesFile, key, std::move (value)), true);
+    pool.addJob (new SavePluginPreferencesJob (preferencesFile, key, std::move (value)), true);
     broadcaster.triggerAsyncUpdate();
 }

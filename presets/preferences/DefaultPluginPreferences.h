@@ -47,8 +47,8 @@ public:
     TypedBroadcaster<void> broadcaster;
 
 private:
-    class LoadJob;
-    class SaveJob;
+    class LoadPluginPreferencesJob;
+    class SavePluginPreferencesJob;
 
     mutable juce::CriticalSection sharedLock;
     json sharedValue;                      // written on the message thread

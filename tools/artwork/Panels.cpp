@@ -164,6 +164,10 @@ juce::Image tabStrip (int selectedTab)
     auto full = Canvas::render (stripWidth + 8, stripHeight, imageScale,
                                 [selectedTab] (juce::Graphics& g)
                                 {
+                                    // The strip lies over the top of the filter panel, whose widgets (the cutoff
+                                    // scale's top label) reach up under it: below the raised tab's foot the strip
+                                    // stays clear and the window's background shows through.
+                                    g.reduceClipRegion (0, 0, stripWidth + 8, (int) bandBottom + 3);
                                     drawMain (g);
                                     // The raised tab takes the panel's colour, so that it runs into the panel without a
                                     // seam.
@@ -351,7 +355,8 @@ juce::Image bottomBar()
                 g.setColour (Palette::band);
                 g.fillEllipse (Rectangle<float> (2.0f * (barKnobRadius + 5.0f), 2.0f * (barKnobRadius + 5.0f))
                                    .withCentre (centre));
-                Canvas::drawRoundWell (g, centre, barKnobRadius + 2.0f);
+                // The knob's centre lies 21 pixels above the window's edge: its well stops short of it.
+                Canvas::drawArchWell (g, centre, barKnobRadius + 2.0f, 49.5f);
             }
             // The main meter's two bars lie at y 7 and 12 of its bounds, under its legend and over the status line.
             Canvas::drawSlotWell (

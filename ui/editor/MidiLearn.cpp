@@ -111,7 +111,7 @@ void LearnMidiCCButton::mouseDown (const juce::MouseEvent& event)
     }
 }
 
-void LearnMidiCCButton::midiMappingChanged (int learnTarget)
+void LearnMidiCCButton::learnTargetChanged (int learnTarget)
 {
     pendingLearnTarget.store (learnTarget, std::memory_order_relaxed);
     triggerAsyncUpdate();

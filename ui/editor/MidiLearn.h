@@ -37,7 +37,7 @@ public:
     void textEditorEscapeKeyPressed (juce::TextEditor&) override;
     void textEditorFocusLost (juce::TextEditor&) override;
 
-    void midiMappingChanged (int learnTarget) override;
+    void learnTargetChanged (int learnTarget) override;
     void handleAsyncUpdate() override;
 
     int getState() const noexcept { return state; }

@@ -46,7 +46,7 @@ struct RecordingListener : MidiCCManager::Listener
     explicit RecordingListener (MidiCCManager& m) : manager (m) { manager.addListener (this); }
     ~RecordingListener() override { manager.removeListener (this); }
 
-    void midiMappingChanged (int learnTarget) override { targets.push_back (learnTarget); }
+    void learnTargetChanged (int learnTarget) override { targets.push_back (learnTarget); }
 
     MidiCCManager& manager;
     std::vector<int> targets;
