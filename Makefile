@@ -57,9 +57,9 @@ format:
 windows:
 	tools/scripts/build-windows $(WINDOWS_BUILD)
 
-# The Windows plug-ins in the Windows build of the host, under wine.
-test-windows: windows
-	tools/scripts/test-windows $(WINDOWS_BUILD)
+# The Windows plug-ins in the Windows build of the host, under wine, against the Linux build.
+test-windows: windows build
+	tools/scripts/test-windows $(WINDOWS_BUILD) $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD)
