@@ -1,19 +1,12 @@
 #include "ui/editor/HeaderButtons.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Outlines.h"
 
 #include <cmath>
 
 namespace
 {
-juce::Path strokedOutline (const juce::Path& path, float thickness)
-{
-    juce::Path outline;
-    juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
-        .createStrokedPath (outline, path);
-    return outline;
-}
-
 juce::Image cornerPicture()
 {
     return juce::ImageCache::getFromMemory (Resources::settingsCorner.data, Resources::settingsCorner.size);
