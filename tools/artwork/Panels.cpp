@@ -164,6 +164,10 @@ juce::Image tabStrip (int selectedTab)
     auto full = Canvas::render (stripWidth + 8, stripHeight, imageScale,
                                 [selectedTab] (juce::Graphics& g)
                                 {
+                                    // The strip lies over the top of the filter panel, whose widgets (the cutoff
+                                    // scale's top label) reach up under it: below the raised tab's foot the strip
+                                    // stays clear and the window's background shows through.
+                                    g.reduceClipRegion (0, 0, stripWidth + 8, (int) bandBottom + 3);
                                     drawMain (g);
                                     // The raised tab takes the panel's colour, so that it runs into the panel without a
                                     // seam.

@@ -38,7 +38,7 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
       bottomBar (processor.getParams(), processor, highlighter, &modSlotSkin.get()),
       filterTabs (selectedFilter.data(), filterPower.data(), processor.getParams().editor.selectedTab,
                   processor.getParams().catalogue(), orderMap, filterChooser, processor.getParams()),
-      filtersUI ({ &processor.getParams(), &microtuning, &processor.getSynth(), &modSlotSkin.get() },
+      filtersUI ({ &processor.getParams(), &highlighter, &microtuning, &processor.getSynth(), &modSlotSkin.get() },
                  processor.getParams().editor.selectedTab, &orderMap),
       routingButton (processor.getParams().global.filterRouting, processor.getParams().global.filterOrder,
                      &popupDisplay),

@@ -54,6 +54,7 @@ public:
     FilterRoutingButton& getRoutingButton() noexcept { return routingButton; }
     FiltersUI& getFiltersUI() noexcept { return filtersUI; }
     BottomUIBar& getBottomBar() noexcept { return bottomBar; }
+    ModulationHighlighter& getHighlighter() noexcept { return highlighter; }
     PresetBrowser& getPresetBrowser() noexcept { return presetBrowser; }
 
 private:

@@ -1,6 +1,7 @@
 // The filter panel's sliders and their legends, on a slot's Slider A with descriptors of the test's own.
 
 #include "tests/ui/editor/EditorFixture.h"
+#include "ui/kit/filter/SondrelFilterParameterSlider.h"
 #include "ui/kit/filter/SondrelSlider.h"
 
 namespace
@@ -29,8 +30,7 @@ struct Sliders : EditorProcessor, ::testing::Test
     void set (double plain)
     {
         param.setValueNotifyingHost (param.normalise (plain));
-        const auto& range = param.getSliderRange().range;
-        const auto position = (plain - range.start) / range.length;
+        const auto position = param.normalise (plain); // the travel is the parameter's own range
         live.value (Destination::sliderA, 0).store (position);
         live.value (Destination::sliderA, 1).store (position);
         slider.update (false);
@@ -79,10 +79,10 @@ TEST_F (Sliders, ThePillShrinksAsAUnipolarSliderRises)
 TEST_F (Sliders, ABipolarSliderDrawsItsBarFromTheCentre)
 {
     describe (bipolar);
-    set (0.0); // position 0.5
+    set (0.5); // reads "0"
     EXPECT_FLOAT_EQ (slider.getPosition(), 0.5f);
     EXPECT_LT (slider.getFillPath().getBounds().getHeight(), 1.0f);
-    set (0.5); // position 0.75
+    set (0.75); // reads "0.5"
     const auto bar = slider.getFillPath().getBounds();
     const auto centreLine = (160.0f - 36.0f) / 2.0f;
     EXPECT_NEAR (bar.getBottom(), centreLine, 0.6f);
@@ -148,4 +148,155 @@ TEST_F (Sliders, ThePictureIsRenderedForLooking)
         juce::FileOutputStream stream (file);
         juce::PNGImageFormat().writeImageToStream (image, stream);
     }
+}
+
+//==============================================================================
+// The composite of one type slider, fed the catalogue's descriptors as the engine hands them over.
+namespace
+{
+struct TypeSlider : Sliders
+{
+    TypeSlider()
+    {
+        composite.setBounds (0, 0, 74, 174);
+        composite.setImages (juce::Image (juce::Image::ARGB, 76, 290, true),
+                             juce::Image (juce::Image::ARGB, 98, 290, true));
+    }
+
+    /** The engine's new descriptor for `type`'s slider A, after the type parameter has moved. */
+    void choose (int type)
+    {
+        processor.getParams().filter[0].selectedFilter->setPlainValueNotifyingHost ((float) type);
+        composite.update (false);
+        param.setSliderRange (processor.getParams().catalogue().entryForType (type).sliders[0]);
+        composite.update (false);
+    }
+
+    void pressLegend (float y, bool hoverFirst)
+    {
+        auto& l = composite.getLegend();
+        auto source = juce::Desktop::getInstance().getMainMouseSource();
+        const auto now = juce::Time::getCurrentTime();
+        const juce::Point<float> at (10.0f, y);
+        const juce::MouseEvent event (source, at, juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                      &l, &l, now, at, now, 1, false);
+        if (hoverFirst)
+            l.mouseMove (event);
+        l.mouseDown (event);
+    }
+
+    ModulationHighlighter highlighter;
+    SondrelFilterParameterSlider composite { param,
+                                             *processor.getParams().filter[0].selectedFilter,
+                                             &live.value (Destination::sliderA, 0),
+                                             &live.value (Destination::sliderA, 1),
+                                             "Type",
+                                             filterModulationSources (processor.getParams(), 0, Destination::sliderA),
+                                             processor.getParams().colours,
+                                             processor.getParams().modulationSlotNames,
+                                             highlighter,
+                                             nullptr };
+};
+} // namespace
+
+TEST_F (TypeSlider, FollowsEachNewDescriptorWithItsLabelsCaptionAndBipolarity)
+{
+    struct Case
+    {
+        int type;
+        const char* caption;
+        size_t labels;
+        bool bipolar, stepped;
+    };
+    // Swiss Army Knife: five types to morph through; Robo Comb: twenty positions, six of them labelled.
+    for (const auto c : { Case { 0, "TYPE", 5, false, false }, Case { 26, "TYPE", 6, false, true } })
+    {
+        choose (c.type);
+        ASSERT_TRUE (composite.isInUse()) << c.type;
+        EXPECT_EQ (composite.getCaption(), c.caption) << c.type;
+        EXPECT_EQ (composite.getModulationButton().getDestinationName(), c.caption) << c.type;
+        EXPECT_EQ (composite.getLegend().getEntries().size(), c.labels) << c.type;
+        EXPECT_EQ (composite.isBipolar(), c.bipolar) << c.type;
+        EXPECT_EQ (composite.isStepped(), c.stepped) << c.type;
+        EXPECT_EQ (composite.getBipolarScale().getParentComponent() != nullptr, c.bipolar) << c.type;
+        bool self = false, children = false;
+        composite.getInterceptsMouseClicks (self, children);
+        EXPECT_TRUE (self && children) << c.type;
+    }
+
+    const SliderRange pitch (KorParamRange (-24.0, 24.0), 0, { "-24", "0", "24" }, "PITCH");
+    param.setSliderRange (pitch);
+    composite.update (false);
+    EXPECT_TRUE (composite.isBipolar());
+    EXPECT_EQ (composite.getBipolarScale().getParentComponent(), &composite);
+    EXPECT_EQ (composite.getCaption(), "PITCH");
+    param.setSliderRange (original);
+}
+
+TEST_F (TypeSlider, AnUnusedSliderShowsOnlyItsPictureAndTakesNoClicks)
+{
+    choose (0);
+    param.setSliderRange (KorParamFilter::emptySliderRange());
+    composite.update (false);
+    EXPECT_FALSE (composite.isInUse());
+    EXPECT_EQ (composite.getNumChildComponents(), 1);
+    EXPECT_EQ (composite.getIdlePicture().getParentComponent(), &composite);
+    EXPECT_EQ (composite.getIdlePicture().getBounds(), juce::Rectangle<int> (0, 10, 49, 145));
+    bool self = true, children = true;
+    composite.getInterceptsMouseClicks (self, children);
+    EXPECT_FALSE (self || children);
+}
+
+TEST_F (TypeSlider, ThumbAndLegendWorkInTheParametersOwnUnitsWhateverTheScaleReads)
+{
+    choose (0); // the scale reads 1 to 5, the value runs 0 to 1
+    set (0.0);
+    auto& s = composite.getSlider();
+    s.update (true);
+    EXPECT_FLOAT_EQ (s.getPosition(), 0.0f);
+    const auto& entries = composite.getLegend().getEntries();
+    ASSERT_EQ (entries.size(), 5u);
+    EXPECT_EQ (entries.front()->text, "HP");
+    pressLegend (entries.front()->bounds.getCentreY(), true);
+    EXPECT_FLOAT_EQ ((float) param.plain(), 1.0f);
+    pressLegend (entries[2]->bounds.getCentreY(), true);
+    EXPECT_FLOAT_EQ ((float) param.plain(), 0.5f);
+}
+
+TEST_F (TypeSlider, APressPastTheLastLabelOrWithoutLabelsSetsNothing)
+{
+    choose (0);
+    set (0.5);
+    const auto& entries = composite.getLegend().getEntries();
+    pressLegend (entries.back()->bounds.getBottom() + 3.0f, true); // below "LP"
+    EXPECT_FLOAT_EQ ((float) param.plain(), 0.5f);
+
+    const SliderRange oneText (KorParamRange (0.0, 1.0), 0, { "only" }, "ONE");
+    param.setSliderRange (oneText);
+    composite.update (false);
+    ASSERT_TRUE (composite.getLegend().getEntries().empty());
+    pressLegend (50.0f, true);
+    EXPECT_FLOAT_EQ ((float) param.plain(), 0.5f);
+    param.setSliderRange (original);
+}
+
+TEST_F (TypeSlider, APressOnTheCaptionEditsNothing)
+{
+    choose (0);
+    set (0.25);
+    juce::Component parent;
+    parent.setBounds (0, 0, 200, 200);
+    parent.addAndMakeVisible (composite);
+    auto* target = composite.getComponentAt (37, 166);
+    ASSERT_NE (target, nullptr);
+    EXPECT_EQ (target, &composite) << "the caption belongs to no control";
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    const juce::Point<float> at (37.0f, 166.0f);
+    const juce::MouseEvent event (source, at, juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                  target, target, now, at, now, 2, false);
+    target->mouseDown (event);
+    target->mouseDoubleClick (event);
+    EXPECT_FLOAT_EQ ((float) param.plain(), 0.25f);
+    EXPECT_FALSE (composite.getSlider().isEditorShowing());
 }

@@ -34,9 +34,8 @@ SondrelSlider::SondrelSlider (KorParamFilter& param, const std::atomic<double>* 
 
 KorParamRange SondrelSlider::currentRange() const noexcept
 {
-    const auto& descriptor = filterParam.getSliderRange();
-    if (descriptor.steps >= 0 && descriptor.range.length > 0.0)
-        return descriptor.range;
+    // The descriptor's range is what the value reads as ("1" to "5", "-100" to "100"); the value itself, and
+    // so the slider's travel, stays the parameter's own.
     return KorParamRange (param.getRange().start, param.getRange().end);
 }
 
@@ -269,9 +268,7 @@ void SondrelSliderLegend::rebuildEntries()
     texts = descriptor.scaleTexts;
     entries.clear();
     const auto n = texts.size();
-    const auto range = descriptor.steps >= 0 && descriptor.range.length > 0.0
-                           ? descriptor.range
-                           : KorParamRange (param.getRange().start, param.getRange().end);
+    const KorParamRange range (param.getRange().start, param.getRange().end); // plain values, as the slider
     if (n >= 2)
     {
         for (int i = 0; i < n; ++i)
@@ -402,10 +399,15 @@ void SondrelSliderLegend::mouseExit (const juce::MouseEvent&)
 
 void SondrelSliderLegend::mouseDown (const juce::MouseEvent& event)
 {
-    // A press before any hover, or on a legend without entries, has no value to take.
-    if (event.mods.isRightButtonDown() || hoveredIndex < 0)
+    if (event.mods.isRightButtonDown() || entries.empty())
         return;
-    for (const auto& entry : entries)
+
+    // Only a press beside the labels picks one: past the last label, above or below, there is nothing to take.
+    const auto y = event.position.y;
+    if (y < entries.front()->bounds.getY() || y > entries.back()->bounds.getBottom())
+        return;
+
+    for (const auto& entry : entries) // before any hover no entry is picked
         if (entry->index == hoveredIndex)
         {
             param.setPlainValueAsGesture (entry->value);

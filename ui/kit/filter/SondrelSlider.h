@@ -34,7 +34,7 @@ public:
     const juce::Path& getPillPath() const noexcept { return thumb.pillPath; }
     juce::Rectangle<float> getThumbBounds() const noexcept { return thumb.bounds; }
 
-    /** The descriptor's range, or the parameter's own before one arrives. */
+    /** The range of the travel: the parameter's own, 0 to 1 or -1 to 1, whatever the value reads as. */
     KorParamRange currentRange() const noexcept;
 
 private:

@@ -347,6 +347,12 @@ juce::Point<int> ModulationButton::popupOrigin (int pw, int ph) const
     return anchor;
 }
 
+void ModulationButton::setDestinationName (const juce::String& newName)
+{
+    name = newName;
+    setName (newName);
+}
+
 void ModulationButton::mouseDown (const juce::MouseEvent&)
 {
     if (! anyPowered)

@@ -80,6 +80,11 @@ public:
     void resized() override;
     juce::String getTooltip() override { return "Modulation"; }
 
+    /** Renames the destination, which the popup takes as its name and title: a type slider's caption
+        follows the slot's filter type. */
+    void setDestinationName (const juce::String& newName);
+    const juce::String& getDestinationName() const noexcept { return name; }
+
     /** Re-reads every slot and lays the bars out again; the updater runs it when a watched value moves. */
     void updateSlots();
 
