@@ -72,7 +72,7 @@ bool KorParam::isBoolean() const
 
 juce::String KorParam::getText (float normalised, int maxLength) const
 {
-    return cut (juce::String ((double) toPlain (getRange(), normalised), numDecimals), maxLength);
+    return cut (juce::String ((double) toPlain (getRange(), normalised), getNumDecimals()), maxLength);
 }
 
 float KorParam::getValueForText (const juce::String& text) const

@@ -70,6 +70,11 @@ public:
 
     void disableAutomation() noexcept { automatable = false; }
 
+    /** The decimals of the value's text, where the kind's text rule uses them (2 unless set). An editor
+        may change them while a host reads the text on another thread. */
+    void setNumDecimals (int decimals) noexcept { numDecimals.store (decimals, std::memory_order_relaxed); }
+    int getNumDecimals() const noexcept { return numDecimals.load (std::memory_order_relaxed); }
+
     /** Sets the preset lock and tells every lock listener, under the listener lock. A listener must not
         add or remove lock listeners from inside `lockChanged`. */
     void setLocked (bool shouldBeLocked);
@@ -95,7 +100,6 @@ protected:
     void switchRange (const KorParamRange& newRange) noexcept { range.store (&newRange, std::memory_order_release); }
     void setDefaultPlain (double plainDefault) noexcept { defaultValue = plainDefault; }
     void setNumSteps (int steps) noexcept { numSteps = steps; }
-    void setNumDecimals (int decimals) noexcept { numDecimals = decimals; }
     void makeMeta() noexcept { meta = true; }
 
     /** Cuts a text to maxLength characters when maxLength > 0. */
@@ -109,7 +113,7 @@ private:
     int numSteps = 0;
     juce::CriticalSection listenerLock;
     std::set<LockListener*> lockListeners;
-    int numDecimals = 2;
+    std::atomic<int> numDecimals { 2 };
     bool automatable = true;
     bool meta = false;
     std::atomic<bool> locked { false };

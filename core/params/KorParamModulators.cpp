@@ -45,7 +45,7 @@ juce::String KorParamFollowerThresh::getText (float normalised, int maxLength) c
         return cut ("Follow", maxLength);
 
     const auto decibels = fastLog2 ((double) normalised) * 20.0 / 3.321928094887362;
-    return cut (juce::String (decibels, 2) + " dB", maxLength);
+    return cut (juce::String (decibels, getNumDecimals()) + " dB", maxLength);
 }
 
 float KorParamFollowerThresh::getValueForText (const juce::String& text) const

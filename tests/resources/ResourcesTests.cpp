@@ -127,6 +127,20 @@ TEST (Resources, BottomBarLeavesTheModulationRowVisibleExceptRoundTheKnobs)
     EXPECT_EQ (highestAlpha (image, { 0, 30, image.getWidth(), 2 }), 255);
 }
 
+TEST (Resources, BottomBarKnobWellsCloseAboveTheWindowsEdge)
+{
+    // The knobs sit 21 pixels above the bar's lower edge, closer than their radius: their wells must end in
+    // a floor of their own rather than be cut off by the edge. Under each knob's centre the bottom rows are
+    // the bar's plain ground again, the same as beside the well, and a few pixels higher they are the well.
+    const auto image = decode (Resources::bottomBar);
+    const auto colourAt = [&] (int x, int y) { return image.getPixelAt (2 * x, 2 * y); };
+    for (const auto centre : { 568, 720 })
+    {
+        EXPECT_EQ (colourAt (centre, 52), colourAt (centre - 40, 52)) << centre;
+        EXPECT_NE (colourAt (centre, 46), colourAt (centre - 40, 46)) << centre;
+    }
+}
+
 TEST (Resources, SchematicsAreDarkInkReachingEveryEdge)
 {
     // Shown at a quarter of their size, faintly, behind a curve: they must cover the whole picture.

@@ -106,6 +106,41 @@ void drawRoundWell (juce::Graphics& g, juce::Point<float> centre, float radius)
     g.drawEllipse (disc.expanded (2.5f), 0.75f);
 }
 
+namespace
+{
+juce::Path archPath (juce::Point<float> centre, float radius, float floorY)
+{
+    const auto corner = juce::jmin (6.0f, juce::jmax (0.0f, floorY - centre.y));
+    juce::Path arch;
+    arch.startNewSubPath (centre.x - radius, centre.y);
+    arch.addCentredArc (centre.x, centre.y, radius, radius, 0.0f, -0.5f * juce::MathConstants<float>::pi,
+                        0.5f * juce::MathConstants<float>::pi);
+    arch.lineTo (centre.x + radius, floorY - corner);
+    arch.quadraticTo (centre.x + radius, floorY, centre.x + radius - corner, floorY);
+    arch.lineTo (centre.x - radius + corner, floorY);
+    arch.quadraticTo (centre.x - radius, floorY, centre.x - radius, floorY - corner);
+    arch.closeSubPath();
+    return arch;
+}
+} // namespace
+
+void drawArchWell (juce::Graphics& g, juce::Point<float> centre, float radius, float floorY)
+{
+    const auto floor = archPath (centre, radius, floorY);
+    const auto top = centre.y - radius;
+
+    // As the round well: a shadow, the floor, a rim darker above, and a faint outer line.
+    g.setColour (juce::Colours::black.withAlpha (0.35f));
+    g.fillPath (archPath (centre, radius + 1.5f, floorY + 1.5f));
+    g.setGradientFill (juce::ColourGradient (Palette::well, centre.x, top, Palette::band, centre.x, floorY, false));
+    g.fillPath (floor);
+    g.setGradientFill (
+        juce::ColourGradient (Palette::well, centre.x, top, Palette::lineLight, centre.x, floorY, false));
+    g.strokePath (archPath (centre, radius - 0.5f, floorY - 0.5f), juce::PathStrokeType (1.0f));
+    g.setColour (Palette::raised.withAlpha (0.6f));
+    g.strokePath (archPath (centre, radius + 2.5f, floorY + 2.0f), juce::PathStrokeType (0.75f));
+}
+
 void drawSlotWell (juce::Graphics& g, juce::Rectangle<float> area, float corner)
 {
     g.setColour (juce::Colours::black.withAlpha (0.3f));

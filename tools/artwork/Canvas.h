@@ -32,6 +32,10 @@ juce::Path outlineOf (const juce::Path& strokes, float weight,
 /** A round recess: dark floor, a shadow under its upper rim and a faint light on its lower one. */
 void drawRoundWell (juce::Graphics& g, juce::Point<float> centre, float radius);
 
+/** A round recess cut short above the bottom edge of its panel: round above its centre, then
+    straight down to a flat floor at `floorY`, so that a knob sitting low in a strip keeps a whole well. */
+void drawArchWell (juce::Graphics& g, juce::Point<float> centre, float radius, float floorY);
+
 /** A rounded recess for grooves, meters and value boxes. */
 void drawSlotWell (juce::Graphics& g, juce::Rectangle<float> area, float corner);
 

@@ -355,7 +355,8 @@ juce::Image bottomBar()
                 g.setColour (Palette::band);
                 g.fillEllipse (Rectangle<float> (2.0f * (barKnobRadius + 5.0f), 2.0f * (barKnobRadius + 5.0f))
                                    .withCentre (centre));
-                Canvas::drawRoundWell (g, centre, barKnobRadius + 2.0f);
+                // The knob's centre lies 21 pixels above the window's edge: its well stops short of it.
+                Canvas::drawArchWell (g, centre, barKnobRadius + 2.0f, 49.5f);
             }
             // The main meter's two bars lie at y 7 and 12 of its bounds, under its legend and over the status line.
             Canvas::drawSlotWell (

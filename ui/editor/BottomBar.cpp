@@ -1,6 +1,7 @@
 #include "ui/editor/BottomBar.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Outlines.h"
 #include "ui/modulation/amount/ModulationSources.h"
 
@@ -8,7 +9,7 @@ namespace
 {
 juce::Image picture (const Resources::Asset& asset)
 {
-    return juce::ImageCache::getFromMemory (asset.data, asset.size);
+    return embeddedPicture (asset);
 }
 
 constexpr int statusTextColourId = 0x2229001;

@@ -1,6 +1,7 @@
 #include "ui/editor/FilterMenu.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/KorLnF.h"
 #include "ui/kit/Outlines.h"
 
@@ -311,6 +312,7 @@ void FilterInfoPane::showEntry()
         saturation.lineTo (21.0f, 9.0f);
     }
     saturationIcon = strokedOutline (saturation);
+    layOutDescription();
     const auto x = saturationArea.getX() + textWidth (saturationText, 12.0f) + 2.0f;
     saturationIcon.applyTransform (juce::AffineTransform::translation (x, saturationArea.getCentreY() - 15.0f));
 
@@ -337,6 +339,37 @@ void FilterInfoPane::showEntry()
                                       20.0f);
     selfResonatingIcon.applyTransform (
         juce::AffineTransform::translation (box.getCentreX() - 8.5f, box.getCentreY() - 8.5f));
+}
+
+float FilterInfoPane::getDescriptionRoomBottom() const noexcept
+{
+    const auto shows = [] (const juce::String& title, const juce::String& items)
+    { return title.containsNonWhitespaceChars() || items.containsNonWhitespaceChars(); };
+    if (shows (listTitle1, listText1))
+        return titleArea1.getY();
+    if (shows (listTitle2, listText2))
+        return titleArea2.getY();
+    return saturationArea.getY();
+}
+
+void FilterInfoPane::layOutDescription()
+{
+    // The description runs down to the first line below it that shows anything. The few descriptions
+    // that would run into it are set smaller, half a point at a time, rather than overprint the lists.
+    descriptionLines.clear();
+    if (descriptionWidth <= 0 || descriptionText.isEmpty())
+        return;
+
+    const auto room = getDescriptionRoomBottom();
+    for (auto height = 12.0f;; height -= 0.5f)
+    {
+        descriptionLines.clear();
+        descriptionLines.addJustifiedText (juce::Font (height), descriptionText, (float) descriptionX,
+                                           (float) descriptionBaseline, (float) descriptionWidth,
+                                           juce::Justification::left, 0.0f);
+        if (height <= 9.0f || descriptionLines.getBoundingBox (0, -1, true).getBottom() <= room)
+            return;
+    }
 }
 
 void FilterInfoPane::resized()
@@ -382,8 +415,7 @@ void FilterInfoPane::paint (juce::Graphics& g)
     g.setFont (12.0f);
     g.drawText (listText1, listArea1, left, true);
     g.drawText (listText2, listArea2, left, true);
-    g.drawMultiLineText (descriptionText, descriptionX, descriptionBaseline, descriptionWidth,
-                         juce::Justification::left, 0.0f);
+    descriptionLines.draw (g);
 
     g.fillPath (saturationIcon);
     if (selfResonating)
@@ -401,9 +433,7 @@ void FilterInfoPane::buttonClicked (juce::Button* button)
 //==============================================================================
 FilterMenu::FilterMenu (const FilterCatalogue& catalogue, KorParam* selectedTab, KorParam* const* selectedFilter,
                         const FilterOrderMap& orderMap)
-    : background (
-        juce::ImageCache::getFromMemory (Resources::chooserBackground.data, Resources::chooserBackground.size), true,
-        0.5f),
+    : background (embeddedPicture (Resources::chooserBackground), true, 0.5f),
       grid (catalogue, selectedTab, selectedFilter, orderMap, &hoveredIndex),
       infoPane (catalogue, selectedTab, selectedFilter, orderMap, &hoveredIndex)
 {

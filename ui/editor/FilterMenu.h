@@ -95,10 +95,15 @@ public:
     void buttonClicked (juce::Button*) override;
 
     const juce::String& getNameText() const noexcept { return nameText; }
+
+    /** The description as it is painted, and the top of the first line below it that shows text. */
+    const juce::GlyphArrangement& getDescriptionLines() const noexcept { return descriptionLines; }
+    float getDescriptionRoomBottom() const noexcept;
     CloseButton& getCloseButton() noexcept { return closeButton; }
 
 private:
     void showEntry();
+    void layOutDescription();
 
     const FilterCatalogue& catalogue;
     KorParam* selectedTab;
@@ -116,6 +121,7 @@ private:
     juce::Rectangle<float> iconArea, categoryArea, nameArea, titleArea1, titleArea2, listArea1, listArea2,
         saturationArea, selfResonatingArea;
     int descriptionX = 8, descriptionBaseline = 69, descriptionWidth = 0;
+    juce::GlyphArrangement descriptionLines;
 };
 
 /** The filter chooser: closed it has no size; open it covers the filter panel with the grid and the pane.

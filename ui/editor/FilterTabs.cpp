@@ -1,6 +1,7 @@
 #include "ui/editor/FilterTabs.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Outlines.h"
 #include "ui/kit/ParamComponent.h"
 
@@ -10,7 +11,7 @@ namespace
 {
 juce::Image picture (const Resources::Asset& asset)
 {
-    return juce::ImageCache::getFromMemory (asset.data, asset.size);
+    return embeddedPicture (asset);
 }
 
 int selectedPosition (const KorParam& selectedTab) noexcept

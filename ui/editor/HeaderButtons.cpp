@@ -1,6 +1,7 @@
 #include "ui/editor/HeaderButtons.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Outlines.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ namespace
 {
 juce::Image cornerPicture()
 {
-    return juce::ImageCache::getFromMemory (Resources::settingsCorner.data, Resources::settingsCorner.size);
+    return embeddedPicture (Resources::settingsCorner);
 }
 } // namespace
 

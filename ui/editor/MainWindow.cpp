@@ -1,12 +1,13 @@
 #include "ui/editor/MainWindow.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 
 namespace
 {
 juce::Image picture (const Resources::Asset& asset)
 {
-    return juce::ImageCache::getFromMemory (asset.data, asset.size);
+    return embeddedPicture (asset);
 }
 
 bool installLook (MyLnF& lookAndFeel, ModulationSlotColours& colours)
@@ -25,7 +26,7 @@ MainWindow::MainWindow (SondrelAudioProcessor& processorToShow, Microtuning& mic
       lookInstalled (installLook (lookAndFeel.get(), processorToShow.getParams().colours)),
       browserState (&processor.getBrowserState()),
       background (picture (Resources::mainBackground)),
-      modUI (processor.getParams(), &modSlotSkin.get()),
+      modUI (processor.getParams(), highlighter, &modSlotSkin.get()),
       orderMap { processor.getParams().global.filterOrder },
       selectedFilter { processor.getParams().filter[0].selectedFilter, processor.getParams().filter[1].selectedFilter,
                        processor.getParams().filter[2].selectedFilter },

@@ -66,6 +66,7 @@ private:
     const bool lookInstalled;
     PresetBrowserState* browserState;
     BgImage background;
+    ModulationHighlighter highlighter; // before everything whose amount buttons it lights
     ExpandingModUI modUI;
     FilterOrderMap orderMap;
     std::array<KorParam*, 3> selectedFilter;
@@ -79,7 +80,6 @@ private:
     SondrelUndoRedoButton redoButton { "Redo", false };
     juce::Component contentArea;
     PresetBrowser presetBrowser;
-    ModulationHighlighter highlighter;
     BottomUIBar bottomBar;
     FilterTabs filterTabs;
     FiltersUI filtersUI;

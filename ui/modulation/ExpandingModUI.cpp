@@ -1,6 +1,6 @@
 #include "ui/modulation/ExpandingModUI.h"
 
-ExpandingModUI::ExpandingModUI (Params& p, ModSlotSkin* skin)
+ExpandingModUI::ExpandingModUI (Params& p, ModulationHighlighter& highlighter, ModSlotSkin* skin)
     : KorSkinElement<ModSlotSkin> (static_cast<juce::Component&> (*this)),
       params (&p),
       expandedParam (p.editor.expandedModSlot),
@@ -18,7 +18,8 @@ ExpandingModUI::ExpandingModUI (Params& p, ModSlotSkin* skin)
     for (int s = 0; s < n; ++s)
     {
         auto pillar = std::make_unique<Modulation::ExpandingPillarSlot> (
-            s, powers, *p.modSlot[(size_t) s].selectedModulator, p.colours, p.modulationSlotNames, expandedParam);
+            s, powers, *p.modSlot[(size_t) s].selectedModulator, p.colours, p.modulationSlotNames, highlighter,
+            expandedParam);
         pillar->setCrossModButton (
             Modulator::SlotData { p, s }.amountButton ("X-Mod ", p.modSlot[(size_t) s].crossMod));
         addAndMakeVisible (*pillar);

@@ -18,7 +18,8 @@ public:
 class ExpandingModUI : public juce::Component, public KorSkinElement<ModSlotSkin>, public ModulationUiBase
 {
 public:
-    ExpandingModUI (Params& params, ModSlotSkin* skin);
+    /** Every pillar registers its X-Mod button with `highlighter` and lets it follow the pointer. */
+    ExpandingModUI (Params& params, ModulationHighlighter& highlighter, ModSlotSkin* skin);
     ~ExpandingModUI() override;
 
     void resized() override;

@@ -517,6 +517,8 @@ void EnvFollowerUICompact_V1::resized()
     attackText.setLabel ("A");
     releaseText.setLabel ("R");
     thresholdText.setLabel ("Thresh");
+    // The narrow pillar has room for one decimal; the parameter keeps it for every reader after that.
+    thresholdText.getParam().setNumDecimals (1);
     curves.strokeWidth = 1.5f;
     curves.setBounds (5, 5, std::max (0, w - 10), 57);
     const auto half = std::max (0, w - 10) / 2;

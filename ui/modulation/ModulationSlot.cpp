@@ -91,10 +91,11 @@ void SlotExpandButton::paintButton (juce::Graphics& g, bool highlighted, bool do
 
 //==============================================================================
 SlotBase::SlotBase (int index, std::array<KorParam*, 8> powers, KorParam& type, ModulationSlotColours& slotColours,
-                    std::array<juce::String, 8>& names)
+                    std::array<juce::String, 8>& names, ModulationHighlighter& highlighterToUse)
     : KorSkinElement<ModSlotSkin> (static_cast<juce::Component&> (*this)),
       slotCount ((int) names.size()),
       slotIndex (index),
+      highlighter (highlighterToUse),
       powerParameters (powers),
       ownPower (powers[(size_t) index]),
       typeParameter (&type),
@@ -108,11 +109,18 @@ SlotBase::SlotBase (int index, std::array<KorParam*, 8> powers, KorParam& type, 
 {
     addAndMakeVisible (menu);
     addAndMakeVisible (container);
+    // Hovering the slot or anything inside it lights the amount buttons that it drives.
+    addMouseListener (&highlighter, true);
     addAndMakeVisible (popup);
     popup.setAlwaysOnTop (true);
 }
 
-SlotBase::~SlotBase() = default;
+SlotBase::~SlotBase()
+{
+    if (crossMod != nullptr)
+        highlighter.removeButton (crossMod.get());
+    removeMouseListener (&highlighter);
+}
 
 void SlotBase::rebuildModulatorUI()
 {
@@ -138,7 +146,10 @@ void SlotBase::resized()
 
 void SlotBase::setCrossModButton (std::unique_ptr<ModulationButton> button)
 {
+    if (crossMod != nullptr)
+        highlighter.removeButton (crossMod.get());
     crossMod = std::move (button);
+    highlighter.addButton (crossMod.get());
     crossMod->popupOffset = { 0, -233 };
     crossMod->rightAligned = true;
     crossMod->drawBackground = false;
@@ -194,8 +205,8 @@ void SlotBase::itemDropped (const SourceDetails& details)
 //==============================================================================
 ExpandingPillarSlot::ExpandingPillarSlot (int index, std::array<KorParam*, 8> powers, KorParam& type,
                                           ModulationSlotColours& slotColours, std::array<juce::String, 8>& names,
-                                          KorParam* expandedParameter)
-    : SlotBase (index, powers, type, slotColours, names),
+                                          ModulationHighlighter& highlighterToUse, KorParam* expandedParameter)
+    : SlotBase (index, powers, type, slotColours, names, highlighterToUse),
       expandButton (index),
       expandedSlotParameter (expandedParameter)
 {

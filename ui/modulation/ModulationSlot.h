@@ -5,6 +5,7 @@
 #include "ui/kit/ModSlotSkin.h"
 #include "ui/modulation/ModulationMenu.h"
 #include "ui/modulation/amount/ModulationButton.h"
+#include "ui/modulation/amount/ModulationHighlighter.h"
 
 namespace Modulation
 {
@@ -49,7 +50,8 @@ class SlotBase : public juce::Component, public KorSkinElement<ModSlotSkin>, pub
 {
 public:
     SlotBase (int index, std::array<KorParam*, 8> powerParameters, KorParam& typeParameter,
-              ModulationSlotColours& colours, std::array<juce::String, 8>& slotNames);
+              ModulationSlotColours& colours, std::array<juce::String, 8>& slotNames,
+              ModulationHighlighter& highlighter);
     ~SlotBase() override;
 
     /** The panel of the current kind in the slot's present shape. */
@@ -67,7 +69,8 @@ public:
     ModulationMenu& getMenu() noexcept { return menu; }
     ModulationMenuPopup& getPopup() noexcept { return popup; }
     ModUIContainer& getContainer() noexcept { return container; }
-    /** Takes the button through which the other slots modulate this one, and shows it while the slot is on. */
+    /** Takes the button through which the other slots modulate this one, shows it while the slot is on,
+        and lets the highlighter light it while another slot that drives it is hovered. */
     void setCrossModButton (std::unique_ptr<ModulationButton> button);
     ModulationButton* getCrossModButton() noexcept { return crossMod.get(); }
     int getSlotIndex() const noexcept { return slotIndex; }
@@ -81,6 +84,7 @@ protected:
 
     int slotCount;
     int slotIndex;
+    ModulationHighlighter& highlighter;
     std::array<KorParam*, 8> powerParameters;
     KorParam* ownPower;
     KorParam* typeParameter;
@@ -103,7 +107,7 @@ class ExpandingPillarSlot : public SlotBase, public juce::Button::Listener
 public:
     ExpandingPillarSlot (int index, std::array<KorParam*, 8> powerParameters, KorParam& typeParameter,
                          ModulationSlotColours& colours, std::array<juce::String, 8>& slotNames,
-                         KorParam* expandedSlotParameter);
+                         ModulationHighlighter& highlighter, KorParam* expandedSlotParameter);
     ~ExpandingPillarSlot() override;
 
     std::unique_ptr<juce::Component> createModulatorUI() override;

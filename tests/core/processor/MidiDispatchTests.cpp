@@ -1,4 +1,5 @@
 #include "tests/core/processor/ProcessorFixture.h"
+#include "tests/presets/PresetTestSupport.h"
 
 namespace
 {
@@ -72,4 +73,38 @@ TEST (MidiDispatch, EditorListenersHearEveryMessageUntilTheyLeave)
     play (p, { juce::MidiMessage::noteOff (1, 60) });
 
     EXPECT_EQ (counter.count, 3);
+}
+
+TEST (MidiDispatch, ANoteAndController119RecallTheirAssignedPresets)
+{
+    PreparedProcessor p;
+    auto& processor = p.processor;
+    waitUntilLoaded (*processor.presetList);
+
+    auto& cutoff = *p.params().filter[1].cutoff;
+    const auto saveAs = [&] (const juce::String& name, double value)
+    {
+        PreparedProcessor::set (cutoff, value);
+        processor.addPreset (name);
+        waitForJobs (*processor.presetList);
+        return processor.getCurrentPresetId();
+    };
+    const auto dark = saveAs ("Dark", 0.25);
+    const auto bright = saveAs ("Bright", 0.75);
+    ASSERT_NE (dark, bright);
+    processor.assignPresetToNote (dark, 60);
+    processor.assignPresetToCC (bright, 5);
+    PreparedProcessor::set (cutoff, 0.5);
+
+    // The values change inside the block; the current preset follows on the message thread.
+    play (p, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100) });
+    EXPECT_EQ (processor.getSynth().getNoteTracker().getVoice().note, 60) << "the note still plays";
+    EXPECT_FLOAT_EQ ((float) cutoff.plain(), 0.25f);
+    EXPECT_TRUE (waitUntil ([&] { return processor.isCurrentPreset (dark); }));
+
+    play (p, { juce::MidiMessage::controllerEvent (1, 119, 4) });
+    EXPECT_FLOAT_EQ ((float) cutoff.plain(), 0.25f) << "no preset has value 4";
+    play (p, { juce::MidiMessage::controllerEvent (1, 119, 5) });
+    EXPECT_FLOAT_EQ ((float) cutoff.plain(), 0.75f);
+    EXPECT_TRUE (waitUntil ([&] { return processor.isCurrentPreset (bright); }));
 }

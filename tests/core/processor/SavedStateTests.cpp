@@ -283,3 +283,59 @@ TEST (SavedState, AHostThreadRestoresAndSavesWhileTheEditorReadsThePresetAndTheK
     EXPECT_EQ (target.processor.getCurrentPreset().name, "Dark Lead");
     EXPECT_EQ (target.params().getMetaKnobName (3), "Sweep");
 }
+
+TEST (SavedState, RestoredPreferencesReachTheEngineTheWheelRangesAndTheKnobs)
+{
+    PreparedProcessor p;
+    auto root = parse (stateOf (p.processor));
+    root["pluginPrefs"] = {
+        { "cpu-quality", 2 }, { "knobRotation", false }, { "pitch-wheel-Up", 700 }, { "pitch-wheel-Down", 300 }
+    };
+    restore (p.processor, root);
+
+    // The preferences are applied on the message thread, after the restore returned.
+    auto& global = p.params().global;
+    ASSERT_TRUE (waitUntil ([&] { return global.wheelUp->plain() == 700.0; }));
+    EXPECT_EQ (global.wheelDown->plain(), 300.0);
+    EXPECT_EQ (p.params().cpuQuality.load(), 2);
+    EXPECT_FALSE (p.params().knobRotation.load());
+
+    // The highest quality oversamples eight times at 48 kHz from the next sample on.
+    p.runBlock (0.0f, 0.0f, 1);
+    EXPECT_EQ (dynamic_cast<FilterVoice*> (p.processor.getSynth().getVoice (0))->getOversamplingFactor(), 8);
+    EXPECT_EQ (p.params().timing.oversamplingFactor.load(), 8);
+
+    // And they travel on with the next saved state.
+    const auto saved = parse (stateOf (p.processor));
+    EXPECT_EQ (saved["pluginPrefs"]["pitch-wheel-Up"], 700);
+}
+
+TEST (SavedState, ALoadedScaleRetunesTheNotesAndTheCutoffAndTravelsWithTheState)
+{
+    // A fifth and an octave, rooted on middle C, which keeps sounding at 440 Hz.
+    const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("fifths.scl");
+    ASSERT_TRUE (file.replaceWithText ("! fifths.scl\nfifth and octave\n 2\n3/2\n2/1\n", false, false, nullptr));
+
+    PreparedProcessor source;
+    ASSERT_TRUE (source.processor.loadScale (file, 60));
+
+    const auto expectFifths = [] (PreparedProcessor& p)
+    {
+        const auto& tracker = p.processor.getSynth().getNoteTracker();
+        for (const auto& [note, hertz] : { std::pair { 60, 440.0 }, { 63, 440.0 }, { 64, 660.0 }, { 70, 880.0 } })
+            EXPECT_NEAR (tracker.frequencyOf (note), hertz, 1e-9) << note;
+
+        // The cutoff scale is centred on note 76, one octave and four slots above the root.
+        EXPECT_EQ (p.params().filter[0].cutoff->getText (0.5f, 0), "1.320KHz");
+    };
+    expectFifths (source);
+
+    PreparedProcessor target;
+    const auto saved = stateOf (source.processor);
+    target.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    expectFifths (target);
+
+    // A later preparation hands the same table to the notes again.
+    target.processor.prepareToPlay (44100.0, 256);
+    expectFifths (target);
+}

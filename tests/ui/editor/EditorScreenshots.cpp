@@ -88,3 +88,35 @@ TEST_F (Shown, TheMidiLearnPopupOpensUnderTheClick)
         write (window.createComponentSnapshot ({ 0, 0, 960, 514 }, true, factor),
                "midi-" + juce::String (juce::roundToInt (factor * 100)) + ".png");
 }
+
+TEST_F (Shown, EveryFilterDescriptionEndsAboveTheListsOfItsPane)
+{
+    SondrelAudioProcessorEditor editor (processor);
+    auto& chooser = editor.getMainWindow().getFilterChooser();
+    auto& pane = chooser.getInfoPane();
+    auto& type = *processor.getParams().filter[0].selectedFilter;
+    chooser.setOpen (true);
+    ASSERT_GT (pane.getWidth(), 0);
+
+    juce::Image sheet (juce::Image::ARGB, 7 * pane.getWidth(), 4 * pane.getHeight(), true);
+    juce::Graphics g (sheet);
+    int shown = 0, setSmaller = 0;
+
+    for (const auto& entry : processor.getParams().catalogue().menuEntries)
+    {
+        type.setValueNotifyingHost (type.normalise (entry.typeId));
+        pane.update (false);
+        const auto& lines = pane.getDescriptionLines();
+        ASSERT_GT (lines.getNumGlyphs(), 0) << entry.name;
+        EXPECT_LE (lines.getBoundingBox (0, -1, true).getBottom(), pane.getDescriptionRoomBottom()) << entry.name;
+        setSmaller += lines.getBoundingBox (0, 1, true).getHeight() < 12.0f ? 1 : 0;
+
+        g.drawImageAt (pane.createComponentSnapshot (pane.getLocalBounds()), (shown % 7) * pane.getWidth(),
+                       (shown / 7) * pane.getHeight());
+        ++shown;
+    }
+    // Only the few longest descriptions give up the regular size.
+    EXPECT_GT (setSmaller, 0);
+    EXPECT_LT (setSmaller, 4);
+    write (sheet, "descriptions.png");
+}

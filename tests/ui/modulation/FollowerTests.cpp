@@ -88,6 +88,8 @@ TEST_F (FollowerTest, CurvesEditAttackAndReleaseAndDoubleClickRestores)
 
 TEST_F (FollowerTest, CompactFormHidesTheInputAndShortensTheLabels)
 {
+    auto& thresh = *follower().threshold;
+    EXPECT_EQ (thresh.getText (0.5f, 0), "-6.02 dB");
     auto panel = Modulator::createFollowerPanel ({ set.params, 4 }, false);
     panel->setSize (98, 164);
     auto& ui = dynamic_cast<Modulator::EnvFollowerUI_V1&> (*panel);
@@ -96,4 +98,5 @@ TEST_F (FollowerTest, CompactFormHidesTheInputAndShortensTheLabels)
     EXPECT_EQ (ui.releaseText.getLabel(), "R");
     EXPECT_EQ (ui.thresholdText.getLabel(), "Thresh");
     EXPECT_EQ (ui.curves.strokeWidth, 1.5f);
+    EXPECT_EQ (thresh.getText (0.5f, 0), "-6.0 dB") << "the narrow form shows one decimal";
 }

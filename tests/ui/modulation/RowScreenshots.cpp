@@ -61,7 +61,8 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
 
     Backdrop backdrop;
     backdrop.setSize (960, 216);
-    ExpandingModUI row (set.params, &skin.get());
+    ModulationHighlighter highlighter;
+    ExpandingModUI row (set.params, highlighter, &skin.get());
     backdrop.addAndMakeVisible (row);
     row.setBounds (1, 1, 958, 214);
 

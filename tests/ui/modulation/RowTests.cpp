@@ -21,7 +21,7 @@ struct RowTest : testing::Test
         fillModulationSlotColours (set.params.colours, lookAndFeel.get());
         set.params.colours.zeroLineAlpha = 0.25f;
         set.params.colours.verticalGradients = true;
-        row = std::make_unique<ExpandingModUI> (set.params, &skin.get());
+        row = std::make_unique<ExpandingModUI> (set.params, highlighter, &skin.get());
         host.setSize (960, 470);
         host.addAndMakeVisible (*row);
         row->setBounds (1, 255, 958, 214);
@@ -65,6 +65,7 @@ struct RowTest : testing::Test
     juce::SharedResourcePointer<MyLnF> lookAndFeel;
     juce::SharedResourcePointer<MyModSlotSkin> skin;
     ParameterSet set;
+    ModulationHighlighter highlighter;
     Host host;
     std::unique_ptr<ExpandingModUI> row;
 };
@@ -241,8 +242,20 @@ TEST_F (RowTest, HiddenChildrenAndPanelsOfSwitchedOffSlotsDoNotPoll)
         int count = 0;
         std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
         {
-            if (auto* timer = dynamic_cast<juce::Timer*> (&c);
-                timer != nullptr && timer->isTimerRunning() && dynamic_cast<ParamComponent*> (&c) != nullptr)
+            if (auto* polled = dynamic_cast<ParamComponent*> (&c); polled != nullptr && polled->isTimerRunning())
+                ++count;
+            for (auto* child : c.getChildren())
+                visit (*child);
+        };
+        visit (root);
+        return count;
+    };
+    const auto watchingButtons = [] (juce::Component& root)
+    {
+        int count = 0;
+        std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
+        {
+            if (auto* button = dynamic_cast<ModulationButton*> (&c); button != nullptr && button->isWatching())
                 ++count;
             for (auto* child : c.getChildren())
                 visit (*child);
@@ -256,10 +269,12 @@ TEST_F (RowTest, HiddenChildrenAndPanelsOfSwitchedOffSlotsDoNotPoll)
     setPlain (*slot (5).power, 0.0);
     pillar.resized();
     EXPECT_EQ (pollers (pillar.getContainer()), 0);
+    EXPECT_EQ (watchingButtons (pillar), 0) << "neither the X-Mod button nor the rate's amount button";
 
     setPlain (*slot (5).power, 1.0);
     pillar.resized();
     EXPECT_GT (pollers (pillar.getContainer()), 0);
+    EXPECT_EQ (watchingButtons (pillar), 2);
     // The compact random panel hides its knobs: none of them polls.
     auto& panel = dynamic_cast<Modulator::RandomUI_V2&> (*pillar.getContainer().getContent());
     EXPECT_FALSE (panel.rateKnob.isTimerRunning());
@@ -282,4 +297,64 @@ TEST_F (RowTest, EachPillarShowsItsCrossModulationButtonAtTheHeadersRightWhileOn
 
     setPlain (*slot (0).power, 0.0);
     EXPECT_TRUE (waitUntil ([&] { return xmod->getBounds().isEmpty(); }));
+}
+
+TEST_F (RowTest, HoveringAPillarLightsTheCrossModulationButtonsItDrivesButNoPanelButton)
+{
+    // Slot 6 is modulated by slot 2 only; slot 6 shows the expanded oscillator with its own amount buttons.
+    for (const int s : { 2, 6 })
+        setPlain (*slot (s).power, 1.0);
+    setPlain (*slot (6).crossMod[2], 0.5);
+    setPlain (*slot (6).selectedModulator, 6.0);
+    row->expandSlot (6);
+
+    std::vector<ModulationButton*> panelButtons;
+    std::function<void (juce::Component&)> collect = [&] (juce::Component& c)
+    {
+        if (auto* button = dynamic_cast<ModulationButton*> (&c))
+            panelButtons.push_back (button);
+        for (auto* child : c.getChildren())
+            collect (*child);
+    };
+    collect (row->getPillar (6).getContainer());
+    ASSERT_EQ (panelButtons.size(), 5u);
+    for (auto* button : panelButtons)
+        EXPECT_FALSE (highlighter.isRegistered (button)) << button->getName();
+    for (int s = 0; s < 8; ++s)
+        EXPECT_TRUE (highlighter.isRegistered (row->getPillar (s).getCrossModButton())) << s;
+
+    auto& lit = *row->getPillar (6).getCrossModButton();
+    ASSERT_TRUE (waitUntil ([&] { return lit.slotState (2).active && lit.slotState (2).amountLeft != 0.0f; }));
+
+    // The real pointer over slot 2's header reaches the highlighter through the pillar's listeners.
+    auto pointer = juce::Desktop::getInstance().getMainMouseSource();
+    pointer.setScreenPosition (header (2).getScreenBounds().getCentre().toFloat());
+    EXPECT_TRUE (waitUntil ([&] { return lit.highlighted; }));
+    pointer.setScreenPosition ({ 0.0f, 0.0f });
+    highlighter.highlightSlot (2, false);
+
+    // The pointer enters the header of slot 2, then slot 4, which drives nothing, then leaves.
+    const auto hover = [&] (juce::Component& c, bool enter)
+    {
+        Mouse mouse (c);
+        const auto event = mouse.make ({ 2.0f, 2.0f }, {}, 1, false);
+        // The events reach the highlighter as they reach every listener of the pillar.
+        if (enter)
+            highlighter.mouseEnter (event);
+        else
+            highlighter.mouseExit (event);
+    };
+    hover (header (2), true);
+    EXPECT_TRUE (lit.highlighted);
+    hover (header (2), false);
+    EXPECT_FALSE (lit.highlighted);
+    hover (row->getPillar (4), true);
+    EXPECT_FALSE (lit.highlighted);
+
+    // A slot that is switched off lights nothing, however much it is routed.
+    hover (row->getPillar (4), false);
+    setPlain (*slot (2).power, 0.0);
+    ASSERT_TRUE (waitUntil ([&] { return ! lit.slotState (2).active; }));
+    hover (header (2), true);
+    EXPECT_FALSE (lit.highlighted);
 }

@@ -100,3 +100,15 @@ TEST (VisualSheet, RendersEveryAmplifierWithTheMicrophoneAtBothEnds)
 
     renderSheet (rows, "amplifier-sheet");
 }
+
+TEST (VisualSheet, RendersTheCircuitsAndTheNoteGlyphs)
+{
+    // The six circuits behind type 2 over POLES at full DAMAGE; the nine glyphs of type 41 over TIME.
+    std::vector<SheetRow> rows { { 2, {} }, { 41, {} } };
+    for (int poles = 0; poles < 6; ++poles)
+        rows[0].settings.push_back ({ 0.5f, 0.6f, 0.0f, (float) poles / 5.0f, 0.5f, 1.0f });
+    for (int time = 0; time < 9; ++time)
+        rows[1].settings.push_back ({ (float) time / 8.0f, 0.6f, 0.0f, 0.5f, 0.5f, 0.5f });
+
+    renderSheet (rows, "circuit-and-glyph-sheet");
+}

@@ -67,15 +67,16 @@ class Icon:
     def rect_hole(self, x, y, w, h):
         self.polygon([(x, y), (x, y + h), (x + w, y + h), (x + w, y)])
 
-    def thick_line(self, points, width):
-        """A polyline as one quadrilateral per segment with round joints (circles at the points)."""
+    def thick_line(self, points, width, round_ends=True):
+        """A polyline as one quadrilateral per segment with round joints (circles at the points); without
+        `round_ends` the two ends are cut square, so that a gap between two lines stays as wide as drawn."""
         half = width / 2
         for (x1, y1), (x2, y2) in zip(points, points[1:]):
             dx, dy = x2 - x1, y2 - y1
             n = math.hypot(dx, dy) or 1.0
             nx, ny = -dy / n * half, dx / n * half
             self.polygon([(x1 - nx, y1 - ny), (x2 - nx, y2 - ny), (x2 + nx, y2 + ny), (x1 + nx, y1 + ny)])
-        for x, y in points:
+        for x, y in (points if round_ends else points[1:-1]):
             self.ellipse(x, y, half, half)
 
     def scaled(self, factor):
@@ -207,9 +208,10 @@ def midi_sources():
 
     def wheel(name, comment, split_deg):
         icon = Icon(name, comment)
-        gap = 5.0
-        icon.thick_line(arc_points(31.5, 40.0, 17.0, -78, split_deg - gap, 12), 4.0)
-        icon.thick_line(arc_points(31.5, 40.0, 17.0, split_deg + gap, 78, 12), 4.0)
+        # Half the split in degrees: 2.5 px wide where the source buttons show the icon at half size.
+        gap = 8.5
+        icon.thick_line(arc_points(31.5, 40.0, 17.0, -78, split_deg - gap, 12), 4.0, round_ends=False)
+        icon.thick_line(arc_points(31.5, 40.0, 17.0, split_deg + gap, 78, 12), 4.0, round_ends=False)
         return icon
 
     pitch = wheel('midiPitchWheel', 'Pitch wheel: the top of a wheel, split at its middle', 0.0)

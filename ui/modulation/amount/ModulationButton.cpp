@@ -106,7 +106,6 @@ ModulationButton::ModulationButton (const juce::String& buttonName, ModulationSo
 {
     setName (buttonName);
 
-    std::vector<const std::atomic<double>*> watched;
     for (int s = 0; s < numSlots; ++s)
     {
         auto& state = slots[(size_t) s];
@@ -131,7 +130,33 @@ ModulationButton::ModulationButton (const juce::String& buttonName, ModulationSo
     updateSlots();
 
     // The watcher starts last, once everything it calls back into exists.
+    followShowing();
+}
+
+void ModulationButton::followShowing()
+{
+    // A button on its own still watches; one that its parent hides or gives no room does not.
+    const auto idle = getParentComponent() != nullptr && (! isVisible() || getBounds().isEmpty());
+    if (idle == (updater == nullptr))
+        return;
+
+    if (idle)
+    {
+        updater.reset();
+        return;
+    }
     updater = std::make_unique<MultiParamUpdater<double>> (watched, [this] { updateSlots(); });
+    updateSlots();
+}
+
+void ModulationButton::visibilityChanged()
+{
+    followShowing();
+}
+
+void ModulationButton::parentHierarchyChanged()
+{
+    followShowing();
 }
 
 ModulationButton::~ModulationButton()
@@ -268,6 +293,7 @@ void ModulationButton::resized()
             gradient->point2 = { 0.0f, H - 3.0f };
 
     updateSlots();
+    followShowing();
 }
 
 void ModulationButton::paint (juce::Graphics& g)

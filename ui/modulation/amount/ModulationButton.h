@@ -78,6 +78,8 @@ public:
     void mouseExit (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override;
     juce::String getTooltip() override { return "Modulation"; }
 
     /** Renames the destination, which the popup takes as its name and title: a type slider's caption
@@ -90,6 +92,8 @@ public:
 
     const SlotState& slotState (int slot) const noexcept { return slots[(size_t) slot]; }
     bool isAnyPowered() const noexcept { return anyPowered; }
+    /** False while the button is hidden or has no room: then it does not poll its parameters. */
+    bool isWatching() const noexcept { return updater != nullptr; }
     int getOwnSlot() const noexcept { return ownSlot; }
     bool isMono() const noexcept { return monoForm; }
     const juce::Path& getIcon() const noexcept { return icon; }
@@ -114,11 +118,15 @@ protected:
 
 private:
     void layOut();
+    /** Watches the parameters while the button has room and is shown, and re-reads them when it is shown
+        again: a form that hides the button, or a slot that is off, leaves it idle. */
+    void followShowing();
 
     std::vector<SlotState> slots;
     juce::String name;
     bool monoForm;
     ModulationSources sources;
+    std::vector<const std::atomic<double>*> watched;
     std::unique_ptr<MultiParamUpdater<double>> updater;
     bool anyPowered = false;
     ModulationSlotColours& colours;
