@@ -98,7 +98,7 @@ HostOptions parseHostOptions (const juce::StringArray& arguments)
         {
             if (i + 1 >= arguments.size())
                 throw HostError (argument.toStdString() + " wants a value");
-            const auto value = arguments[++i];
+            const auto& value = arguments[++i];
 
             if (argument == "--input")
                 options.input = fileArgument (value);
