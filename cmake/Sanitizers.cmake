@@ -1,0 +1,14 @@
+# Sanitizer builds: SONDREL_SANITIZE lists the sanitizers to build everything with, JUCE included,
+# for example "address;undefined" or "thread". Empty in the release and debug builds.
+
+set(SONDREL_SANITIZE "" CACHE STRING "Sanitizers to build everything with (address, undefined, thread)")
+
+if(SONDREL_SANITIZE)
+    list(JOIN SONDREL_SANITIZE "," sanitizers)
+    add_compile_options(-fsanitize=${sanitizers} -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${sanitizers})
+    if("undefined" IN_LIST SONDREL_SANITIZE)
+        # Undefined behaviour stops the test that meets it, rather than scrolling past.
+        add_compile_options(-fno-sanitize-recover=undefined)
+    endif()
+endif()
