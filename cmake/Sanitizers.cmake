@@ -11,4 +11,9 @@ if(SONDREL_SANITIZE)
         # Undefined behaviour stops the test that meets it, rather than scrolling past.
         add_compile_options(-fno-sanitize-recover=undefined)
     endif()
+    if("thread" IN_LIST SONDREL_SANITIZE)
+        # GCC warns that ThreadSanitizer does not model a standalone fence. The one fence in our code (the key
+        # block of preset parameters) is paired with shared_ptr's own release, which it does model.
+        add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+    endif()
 endif()

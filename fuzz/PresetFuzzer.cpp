@@ -1,0 +1,27 @@
+// A preset file's text: whatever it holds gives a record, and a readable record survives being written
+// and read again unchanged.
+
+#include "fuzz/FuzzSupport.h"
+#include "presets/record/KorPreset.h"
+
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    fuzz::startUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+{
+    const auto preset = KorPreset::fromFileText (fuzz::asText (data, size));
+    fuzz::require (preset != nullptr, "a record for every text");
+
+    if (! preset->corrupt)
+    {
+        const auto written = preset->toJson();
+        const auto again = KorPreset::fromFileText (written.dump (4));
+        fuzz::require (! again->corrupt, "a written record reads back");
+        fuzz::require (again->toJson() == written, "a written record reads back unchanged");
+    }
+
+    return 0;
+}
