@@ -7,6 +7,9 @@ if(SONDREL_SANITIZE)
     list(JOIN SONDREL_SANITIZE "," sanitizers)
     add_compile_options(-fsanitize=${sanitizers} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${sanitizers})
+    # The instrumentation hides initialisations from GCC's flow analysis, which then warns inside libstdc++'s
+    # regular expressions in the tests; the test targets add this to their warnings.
+    set(SONDREL_SANITIZER_TEST_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     if("undefined" IN_LIST SONDREL_SANITIZE)
         # Undefined behaviour stops the test that meets it, rather than scrolling past.
         add_compile_options(-fno-sanitize-recover=undefined)
