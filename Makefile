@@ -52,12 +52,13 @@ bench: packages $(BUILD)/build.ninja
 # Every test under AddressSanitizer with UndefinedBehaviorSanitizer, then under ThreadSanitizer, each in a
 # build of its own. The suppressions (cmake/sanitizers/) cover only reports from inside other people's code.
 # Ardour's scanners are left out: a program built without the sanitizer cannot load a plug-in built with it.
+# A failed allocation gives null rather than stopping: the delay pool asks for its memory with nothrow new.
 SANITIZERS := cmake/sanitizers
 SANITIZE_CTEST := --output-on-failure --no-tests=error -E "[Aa]rdour" -j $$(nproc)
 sanitize: packages test-packages
 	cmake --preset asan $(CMAKE_FLAGS)
 	cmake --build build-asan
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1 \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1:allocator_may_return_null=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/$(SANITIZERS)/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/$(SANITIZERS)/ubsan.supp \
 	    tools/scripts/with-display ctest --test-dir build-asan $(SANITIZE_CTEST)

@@ -1,8 +1,21 @@
 // A preset file's text: whatever it holds gives a record, and a readable record survives being written
-// and read again unchanged.
+// and read again unchanged (but for the order of its tags, which is none).
 
 #include "fuzz/FuzzSupport.h"
 #include "presets/record/KorPreset.h"
+
+#include <algorithm>
+
+namespace
+{
+/** The tags are a set, written in no particular order. */
+nlohmann::ordered_json withSortedTags (nlohmann::ordered_json json)
+{
+    auto& tags = json["tags"];
+    std::sort (tags.begin(), tags.end());
+    return json;
+}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
@@ -20,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         const auto written = preset->toJson();
         const auto again = KorPreset::fromFileText (written.dump (4));
         fuzz::require (! again->corrupt, "a written record reads back");
-        fuzz::require (again->toJson() == written, "a written record reads back unchanged");
+        fuzz::require (withSortedTags (again->toJson()) == withSortedTags (written),
+                       "a written record reads back unchanged");
     }
 
     return 0;

@@ -197,6 +197,7 @@ TEST_F (HostileInputTest, DamagedScaleFilesLeaveAFiniteTuning)
         { "a ratio with a zero denominator", "x\n 2\n 3/0\n 2/1\n" },
         { "a count beyond the limit", "x\n 100000000\n 2/1\n" },
         { "a period of 1e-300 cents", "x\n 1\n 1e-300\n" },
+        { "an exponent beyond any integer", "x\n 2\n 1.5e-99999999999999999999\n 2/1e99999999999999999999\n" },
     };
     auto cases = hostileTexts (scale, 13);
     for (const auto& c : extra)
