@@ -1,19 +1,21 @@
 // A preset file's text: whatever it holds gives a record, and a readable record survives being written
-// and read again unchanged (but for the order of its tags, which is none).
+// and read again unchanged (but for the order of its tags and metadata, which have none).
 
 #include "fuzz/FuzzSupport.h"
 #include "presets/record/KorPreset.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
-/** The tags are a set, written in no particular order. */
-nlohmann::ordered_json withSortedTags (nlohmann::ordered_json json)
+/** The record's content whatever the order: the tags are a set and the metadata a map, written in no order. */
+nlohmann::json contentOf (const nlohmann::ordered_json& json)
 {
-    auto& tags = json["tags"];
+    auto content = nlohmann::json::parse (json.dump());
+    auto& tags = content["tags"];
     std::sort (tags.begin(), tags.end());
-    return json;
+    return content;
 }
 } // namespace
 
@@ -33,8 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         const auto written = preset->toJson();
         const auto again = KorPreset::fromFileText (written.dump (4));
         fuzz::require (! again->corrupt, "a written record reads back");
-        fuzz::require (withSortedTags (again->toJson()) == withSortedTags (written),
-                       "a written record reads back unchanged");
+        const auto readBack = again->toJson();
+        if (contentOf (readBack) != contentOf (written))
+            std::fprintf (stderr, "written:\n%s\nread back:\n%s\n", written.dump (4).c_str(),
+                          readBack.dump (4).c_str());
+        fuzz::require (contentOf (readBack) == contentOf (written), "a written record reads back unchanged");
     }
 
     return 0;
