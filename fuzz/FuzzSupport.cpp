@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace fuzz
 {
@@ -13,8 +12,10 @@ void startUp()
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
     setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
 
-    // Lives for the whole run: libFuzzer ends the process without returning.
-    static const auto juce = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+    // Never destroyed: libFuzzer ends the process through exit(), and JUCE's own statics may already be gone by
+    // the time a static initialiser would shut it down.
+    static const auto* juce = new juce::ScopedJuceInitialiser_GUI();
+    juce::ignoreUnused (juce);
 }
 
 juce::File writeScratchFile (const std::uint8_t* data, std::size_t size, const char* extension)
