@@ -58,13 +58,13 @@ SANITIZE_CTEST := --output-on-failure --no-tests=error -E "[Aa]rdour" -j $$(npro
 sanitize: packages test-packages
 	cmake --preset asan $(CMAKE_FLAGS)
 	cmake --build build-asan
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1:allocator_may_return_null=1 \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1:allocator_may_return_null=1:suppressions=$(CURDIR)/$(SANITIZERS)/asan.supp \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/$(SANITIZERS)/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/$(SANITIZERS)/ubsan.supp \
 	    tools/scripts/with-display ctest --test-dir build-asan $(SANITIZE_CTEST)
 	cmake --preset tsan $(CMAKE_FLAGS)
 	cmake --build build-tsan
-	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/$(SANITIZERS)/tsan.supp \
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:suppressions=$(CURDIR)/$(SANITIZERS)/tsan.supp \
 	    tools/scripts/with-display ctest --test-dir build-tsan $(SANITIZE_CTEST)
 
 # The fuzzers of the five readers of outside input, built with clang; FUZZ_SECONDS each, two jobs each.

@@ -10,6 +10,11 @@ if(SONDREL_SANITIZE)
     # The instrumentation hides initialisations from GCC's flow analysis, which then warns inside libstdc++'s
     # regular expressions in the tests; the test targets add this to their warnings.
     set(SONDREL_SANITIZER_TEST_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        # JUCE opens the X libraries at run time and closes them when it shuts down; what they keep in their
+        # own globals then looks leaked, from an unknown module. Linked in, they stay loaded to the end.
+        add_link_options(-lX11 -lXext -lXrandr -lXcursor -lXinerama -lXrender)
+    endif()
     if("undefined" IN_LIST SONDREL_SANITIZE)
         # Undefined behaviour stops the test that meets it, rather than scrolling past.
         add_compile_options(-fno-sanitize-recover=undefined)

@@ -247,7 +247,8 @@ TEST (UnderValidation, NotANumberAndInfiniteInputInEveryAlgorithmGiveFiniteOutpu
 {
     constexpr auto nan = std::numeric_limits<float>::quiet_NaN();
     constexpr auto infinity = std::numeric_limits<float>::infinity();
-    const auto& menu = PreparedProcessor().params().catalogue().menuEntries;
+    PreparedProcessor menuOwner;
+    const auto& menu = menuOwner.processor.getParams().catalogue().menuEntries;
     constexpr int samples = PreparedProcessor::blockSize;
 
     for (const auto& entry : menu)
