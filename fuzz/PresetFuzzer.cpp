@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     {
         const auto written = preset->toJson();
         const auto again = KorPreset::fromFileText (written.dump (4));
+        if (again->corrupt)
+            std::fprintf (stderr, "written:\n%s\n", written.dump (4).c_str());
         fuzz::require (! again->corrupt, "a written record reads back");
         const auto readBack = again->toJson();
         if (contentOf (readBack) != contentOf (written))
