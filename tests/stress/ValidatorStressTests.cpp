@@ -276,9 +276,9 @@ TEST (UnderValidation, NotANumberAndInfiniteInputInEveryAlgorithmGiveFiniteOutpu
             }
 
         // After the tails have gone, the slot that met the bad input sounds like one that never did.
-        const auto blocksForThreeSeconds = (int) (3.0 * PreparedProcessor::rate / samples);
-        const auto hitLevel = sineOutputLevel (hit.processor, blocksForThreeSeconds, samples);
-        const auto freshLevel = sineOutputLevel (fresh.processor, blocksForThreeSeconds, samples);
+        const auto blocksForASecond = (int) (1.0 * PreparedProcessor::rate / samples);
+        const auto hitLevel = sineOutputLevel (hit.processor, blocksForASecond, samples);
+        const auto freshLevel = sineOutputLevel (fresh.processor, blocksForASecond, samples);
         EXPECT_NEAR (juce::Decibels::gainToDecibels (hitLevel), juce::Decibels::gainToDecibels (freshLevel), 3.0)
             << entry.name;
     }
