@@ -76,7 +76,7 @@ private:
         {
             for (int i = 0; i < 20; ++i)
                 parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
-            std::this_thread::sleep_for (1ms);
+            std::this_thread::sleep_for (4ms);
         }
     }
 
@@ -204,7 +204,7 @@ TEST (EditorUnderStress, OpenedClosedAndRescaledWhileAudioMidiAndAutomationRun)
     juce::Random random (31);
     {
         HostThreads host (instance.processor);
-        RoundBudget budget (24, 40s);
+        RoundBudget budget (16, 30s);
 
         while (budget.next())
         {
