@@ -14,7 +14,7 @@ BUILD_PACKAGES := cmake ninja-build g++ pkg-config ccache mold binutils juce-mod
 TEST_PACKAGES := xvfb xauth openbox x11-utils xdotool ardour
 FORMAT_PACKAGES := clang-format git
 
-.PHONY: all build run test install bench format windows test-windows clean packages test-packages sanitize fuzz
+.PHONY: all build run test install bench format windows test-windows clean packages test-packages
 
 all: build
 
@@ -53,6 +53,7 @@ bench: packages $(BUILD)/build.ninja
 # build of its own. The suppressions (cmake/sanitizers/) cover only reports from inside other people's code.
 # Ardour's scanners are left out: a program built without the sanitizer cannot load a plug-in built with it.
 # A failed allocation gives null rather than stopping: the delay pool asks for its memory with nothrow new.
+.PHONY: sanitize fuzz
 SANITIZERS := cmake/sanitizers
 SANITIZE_CTEST := --output-on-failure --no-tests=error -E "[Aa]rdour" -j $$(nproc)
 sanitize: packages test-packages

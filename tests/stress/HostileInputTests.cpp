@@ -153,7 +153,7 @@ TEST_F (HostileInputTest, HostileArchivesImportOnlyIntoThePresetsFolder)
                           juce::Time::getCurrentTime());
     };
     add (presetText (escaping) + '\0', "../../../../escape.preset");
-    add (presetText (device) + '\0', "/tmp/absolute.preset");
+    add (presetText (device) + '\0', "/absolute/escape.preset");
     add (presetText (device) + '\0', "deep/er/device.preset");
     int count = 0;
     for (const auto& [what, text] : hostileTexts (presetText (escaping), 3))
