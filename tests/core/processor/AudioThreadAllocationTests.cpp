@@ -95,6 +95,23 @@ void* operator new[] (std::size_t size, std::align_val_t a)
 {
     return allocateAligned (size, a);
 }
+// The nothrow forms too, so that everything the replaced delete frees came from the replaced new (the delay
+// pool asks for its memory this way).
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return allocate (size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+void* operator new[] (std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new (size, tag);
+}
 void operator delete (void* p) noexcept
 {
 #if ! SONDREL_WATCH_MALLOC
