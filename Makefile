@@ -11,10 +11,12 @@ BUILD_PACKAGES := cmake ninja-build g++ pkg-config ccache mold binutils juce-mod
     libsimdjson-dev fst-dev libgtest-dev libgmock-dev libbenchmark-dev libasound2-dev libfreetype-dev \
     libfontconfig1-dev libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev \
     libpng-dev libjpeg-dev zlib1g-dev
-TEST_PACKAGES := xvfb xauth openbox x11-utils xdotool ardour
+TEST_PACKAGES := xvfb xauth openbox x11-utils xdotool ardour python3
 FORMAT_PACKAGES := clang-format git
+TIDY_PACKAGES := clang-tidy python3
+TIDY_JOBS ?= $(shell nproc)
 
-.PHONY: all build run test install bench format windows test-windows clean packages test-packages
+.PHONY: all build run test install bench format tidy windows test-windows clean packages test-packages
 
 all: build
 
@@ -53,13 +55,19 @@ format:
 	@$(NEED) $(FORMAT_PACKAGES)
 	git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format -i
 
+# clang-tidy with the checks in .clang-tidy over the product's sources and the host, from the build's
+# compile commands.
+tidy: packages $(BUILD)/build.ninja
+	@$(NEED) $(TIDY_PACKAGES)
+	tools/scripts/run-tidy $(BUILD) $(TIDY_JOBS) core dsp presets ui plugin tools/host
+
 # Sondrel.vst3 and Sondrel.dll for Windows x64, cross-compiled with MinGW.
 windows:
 	tools/scripts/build-windows $(WINDOWS_BUILD)
 
-# The Windows plug-ins in the Windows build of the host, under wine.
-test-windows: windows
-	tools/scripts/test-windows $(WINDOWS_BUILD)
+# The Windows plug-ins in the Windows build of the host, under wine, against the Linux build.
+test-windows: windows build
+	tools/scripts/test-windows $(WINDOWS_BUILD) $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD)

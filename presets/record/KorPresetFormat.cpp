@@ -290,7 +290,7 @@ std::tm dateOf (const Json& value)
 }
 } // namespace
 
-KorPreset KorPreset::fromJson (nlohmann::ordered_json json)
+KorPreset KorPreset::fromJson (const nlohmann::ordered_json& json)
 {
     KorPreset record;
 
