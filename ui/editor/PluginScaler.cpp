@@ -107,6 +107,9 @@ void PluginScaler::writeScreenshots (const juce::File& folder,
         juce::FileOutputStream stream (folder.getChildFile (screenshots[i].fileName), 16384);
         if (! stream.openedOk())
             continue;
+        // A file that could not be deleted (open in a viewer, say) is written over, never appended to.
+        stream.setPosition (0);
+        stream.truncate();
         png.writeImageToStream (images[i], stream);
         stream.flush();
     }
