@@ -528,14 +528,15 @@ OscillatorUI_V1::OscillatorUI_V1 (const SlotData& data)
                       data.amountButton ("AMP", osc (data).sendMod, true),
                       data.amountButton ("PAN", osc (data).panSendMod, true) }
 {
-    for (auto& button : amountButtons)
-        addAndMakeVisible (*button);
     pitch.setLabel ("Pitch");
     for (auto* child : std::initializer_list<juce::Component*> {
              &display,    &coarseKnob,  &coarseSlider, &fineKnob,    &fineSlider, &partialKnob, &partialSlider,
              &glideKnob,  &glideSlider, &shapeKnob,    &shapeSlider, &phaseKnob,  &phaseSlider, &sendKnob,
              &sendSlider, &panKnob,     &panSlider,    &pitch,       &midi,       &noise,       &retrigger })
         addAndMakeVisible (child);
+    // Above the sliders they sit under, which they touch.
+    for (auto& button : amountButtons)
+        addAndMakeVisible (*button);
     coarseSlider.useIncrementalGesture();
     fineSlider.useIncrementalGesture();
     retrigger.setAlwaysOnTop (true);
@@ -543,10 +544,13 @@ OscillatorUI_V1::OscillatorUI_V1 (const SlotData& data)
     sendSlider.dimmed = panSlider.dimmed = true;
 }
 
-void OscillatorUI_V1::placeAmountButtons()
+void OscillatorUI_V1::placeAmountButtons (const std::array<int, 5>& popupRise)
 {
     for (size_t i = 0; i < amountButtons.size(); ++i)
+    {
         amountButtons[i]->setBounds (amountAreas[i]);
+        amountButtons[i]->popupOffset = { 0, -popupRise[i] };
+    }
 }
 
 void OscillatorUI_V1::hideAll()
@@ -581,7 +585,7 @@ void OscillatorUIExpanded_V1::resized()
     { return slider.getBounds().withY (slider.getBottom()).withHeight (20); };
     amountAreas = { below (coarseSlider), below (shapeSlider), below (phaseSlider), below (sendSlider),
                     below (panSlider) };
-    placeAmountButtons();
+    placeAmountButtons ({ 314, 416, 416, 416, 416 });
 }
 
 void OscillatorUICompact_V1::resized()
@@ -600,7 +604,7 @@ void OscillatorUICompact_V1::resized()
                     phaseSlider.getBounds().withY (phaseSlider.getBottom()).withHeight (16),
                     sendSlider.getBounds().withY (sendSlider.getBottom() - 1).withHeight (16),
                     panSlider.getBounds().withY (panSlider.getBottom() - 1).withHeight (16) };
-    placeAmountButtons();
+    placeAmountButtons ({ 344, 297, 344, 398, 398 });
 }
 
 std::unique_ptr<juce::Component> createOscillatorPanel (const SlotData& data, bool expanded)

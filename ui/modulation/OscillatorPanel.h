@@ -172,7 +172,9 @@ public:
 protected:
     /** Where the five amount buttons go, in the order of `amountButtons`. */
     std::array<juce::Rectangle<int>, 5> amountAreas;
-    void placeAmountButtons();
+    /** Gives the amount buttons their areas; `popupRise[i]` lifts button i's popup above it, so that it
+        opens over the panel instead of below the editor. */
+    void placeAmountButtons (const std::array<int, 5>& popupRise);
     void hideAll();
 };
 
