@@ -201,7 +201,7 @@ RandomUI_V2::RandomUI_V2 (const SlotData& data)
                     ModKnob::fromMinimum),
       rangeKnob (*data.own().random.range, data.colours(), data.slot, &data.params.knobRotation, ModKnob::fromMinimum),
       colours (data.colours()),
-      rateMod (data.amountButton ("RATE", data.own().random.rateMod))
+      rateMod (data.amountButton ("RATE", data.own().random.rateMod, true))
 {
     divisionSlider.setDragSpeed (4.0f);
     for (auto* child : std::initializer_list<juce::Component*> {

@@ -498,7 +498,7 @@ SequencerUI_V2::SequencerUI_V2 (const SlotData& data)
       phaseButton ("Invert phase", data.colours(), data.slot),
       shiftLeftButton ("Shift left", data.colours(), data.slot, true),
       shiftRightButton ("Shift right", data.colours(), data.slot, false),
-      rateMod (data.amountButton ("RATE", data.own().sequencer.rateMod))
+      rateMod (data.amountButton ("RATE", data.own().sequencer.rateMod, true))
 {
     editor.addMouseListener (&grids, false);
     for (auto* toggle : std::initializer_list<ModIconTextButton*> { &retrigger, &tempo, &unipolar })
