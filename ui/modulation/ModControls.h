@@ -133,6 +133,12 @@ public:
         layout = newLayout;
         resized();
     }
+    /** The space between the icon and the text. */
+    void setGap (float newGap)
+    {
+        gap = newGap;
+        resized();
+    }
 
     juce::Rectangle<float> getIconArea() const noexcept { return iconArea; }
     juce::Rectangle<float> getTextArea() const noexcept { return textArea; }

@@ -578,6 +578,7 @@ void OscillatorUIExpanded_V1::resized()
          { std::pair<ModIconTextButton*, int> { &noise, 16 }, { &retrigger, 64 }, { &midi, 208 } })
     {
         toggle->setLayout (ModIconTextButton::Layout::iconAbove);
+        toggle->setGap (0.0f);
         toggle->setBounds (x, 70, 32, 32);
         toggle->resized();
     }

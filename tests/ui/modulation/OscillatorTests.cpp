@@ -97,4 +97,7 @@ TEST_F (OscillatorTest, CompactFormShowsPitchPhaseTriggerAndSends)
     auto& full = dynamic_cast<Modulator::OscillatorUI_V1&> (*expanded);
     EXPECT_TRUE (full.pitch.getBounds().isEmpty());
     EXPECT_EQ (full.panSlider.getBounds(), juce::Rectangle<int> (200, 138, 48, 26));
+    // The three toggles of the expanded form carry their names directly under their icons.
+    for (auto* toggle : std::initializer_list<ModIconTextButton*> { &full.noise, &full.retrigger, &full.midi })
+        EXPECT_EQ (toggle->getTextArea(), juce::Rectangle<float> (0.0f, 16.0f, 32.0f, 16.0f)) << toggle->getName();
 }
