@@ -296,6 +296,13 @@ TEST_F (RowTest, EachPillarShowsItsCrossModulationButtonAtTheHeadersRightWhileOn
     EXPECT_EQ (xmod->getBounds(),
                juce::Rectangle<int> (headerBounds.getRight() - 34, headerBounds.getCentreY() - 12, 32, 24));
 
+    // The open kind popup lies over the button where the two meet, so every press in it chooses a kind.
+    header (0).setPopupOpen (true);
+    const auto popupTop = pillar.getPopup().getY();
+    ASSERT_LT (popupTop, xmod->getBottom());
+    EXPECT_EQ (pillar.getComponentAt (xmod->getBounds().getCentreX(), popupTop), &pillar.getPopup());
+    header (0).setPopupOpen (false);
+
     setPlain (*slot (0).power, 0.0);
     EXPECT_TRUE (waitUntil ([&] { return xmod->getBounds().isEmpty(); }));
 }
