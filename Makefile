@@ -45,7 +45,7 @@ test: packages test-packages $(BUILD)/build.ninja
 install: build
 	tools/scripts/install-plugins $(BUILD)/dist
 
-bench: packages $(BUILD)/build.ninja
+bench: packages test-packages $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target benchmarks
 	tools/scripts/run-benchmarks $(BUILD)/bench
 

@@ -1,13 +1,14 @@
 #include "ui/editor/BottomBar.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 #include "ui/modulation/amount/ModulationSources.h"
 
 namespace
 {
 juce::Image picture (const Resources::Asset& asset)
 {
-    return juce::ImageCache::getFromMemory (asset.data, asset.size);
+    return embeddedPicture (asset);
 }
 
 juce::Path strokeOutline (const juce::Path& path)

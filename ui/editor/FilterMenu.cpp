@@ -1,6 +1,7 @@
 #include "ui/editor/FilterMenu.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/KorLnF.h"
 
 #include <cmath>
@@ -445,9 +446,7 @@ void FilterInfoPane::buttonClicked (juce::Button* button)
 //==============================================================================
 FilterMenu::FilterMenu (const FilterCatalogue& catalogue, KorParam* selectedTab, KorParam* const* selectedFilter,
                         const FilterOrderMap& orderMap)
-    : background (
-        juce::ImageCache::getFromMemory (Resources::chooserBackground.data, Resources::chooserBackground.size), true,
-        0.5f),
+    : background (embeddedPicture (Resources::chooserBackground), true, 0.5f),
       grid (catalogue, selectedTab, selectedFilter, orderMap, &hoveredIndex),
       infoPane (catalogue, selectedTab, selectedFilter, orderMap, &hoveredIndex)
 {

@@ -2,12 +2,13 @@
 
 #include "resources/Resources.h"
 #include "ui/editor/FilterMenu.h"
+#include "ui/kit/Images.h"
 
 namespace
 {
 juce::Image picture (const Resources::Asset& asset)
 {
-    return juce::ImageCache::getFromMemory (asset.data, asset.size);
+    return embeddedPicture (asset);
 }
 
 constexpr std::array<Destination, 4> sliderDestinations { Destination::sliderA, Destination::sliderB,

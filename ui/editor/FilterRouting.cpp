@@ -2,6 +2,7 @@
 
 #include "resources/Resources.h"
 #include "ui/editor/FilterOrderMap.h"
+#include "ui/kit/Images.h"
 
 #include <cmath>
 
@@ -144,7 +145,7 @@ FilterRoutingButton::FilterRoutingButton (KorParam* routingParam, KorParam* orde
       popupDisplay (display),
       lastRouting (static_cast<int> (routingParam->plain())),
       lastOrder (static_cast<int> (order->plain())),
-      hoverImage (juce::ImageCache::getFromMemory (Resources::routingHover.data, Resources::routingHover.size))
+      hoverImage (embeddedPicture (Resources::routingHover))
 {
     getProperties().set ("pIndex", routing->getParameterIndex());
 }

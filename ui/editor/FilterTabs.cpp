@@ -1,6 +1,7 @@
 #include "ui/editor/FilterTabs.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace
 {
 juce::Image picture (const Resources::Asset& asset)
 {
-    return juce::ImageCache::getFromMemory (asset.data, asset.size);
+    return embeddedPicture (asset);
 }
 
 int roundIndex (double value) noexcept

@@ -1,6 +1,7 @@
 #include "ui/editor/HeaderButtons.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ juce::Path strokedOutline (const juce::Path& path, float thickness)
 
 juce::Image cornerPicture()
 {
-    return juce::ImageCache::getFromMemory (Resources::settingsCorner.data, Resources::settingsCorner.size);
+    return embeddedPicture (Resources::settingsCorner);
 }
 } // namespace
 

@@ -1,12 +1,13 @@
 #include "ui/editor/MainWindow.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 
 namespace
 {
 juce::Image picture (const Resources::Asset& asset)
 {
-    return juce::ImageCache::getFromMemory (asset.data, asset.size);
+    return embeddedPicture (asset);
 }
 
 bool installLook (MyLnF& lookAndFeel, ModulationSlotColours& colours)

@@ -2,6 +2,7 @@
 
 #include "resources/Resources.h"
 #include "ui/editor/MainWindow.h"
+#include "ui/kit/Images.h"
 
 #include <cmath>
 
@@ -44,9 +45,7 @@ void SettingsHeader::paint (juce::Graphics& g)
 
 //==============================================================================
 SettingsScreen::SettingsScreen (PluginPreferences& preferences, Microtuning& microtuning, std::string defaultAuthorText)
-    : background (
-        juce::ImageCache::getFromMemory (Resources::settingsBackground.data, Resources::settingsBackground.size), true,
-        0.5f),
+    : background (embeddedPicture (Resources::settingsBackground), true, 0.5f),
       knobModeButtons (preferences),
       scaleButtons (preferences),
       qualityButtons (preferences),

@@ -1,13 +1,55 @@
 #include "ui/kit/Images.h"
 
+#include <atomic>
+#include <map>
+
 namespace
 {
+std::atomic<int> decodedPictures { 0 };
+
+/** The decoded pictures, by the address of their bytes; freed when the framework shuts down. */
+class EmbeddedPictures : private juce::DeletedAtShutdown
+{
+public:
+    ~EmbeddedPictures() override { clearSingletonInstance(); }
+
+    juce::Image get (const Resources::Asset& asset)
+    {
+        auto& image = pictures[asset.data];
+        if (image.isNull())
+        {
+            image = juce::ImageFileFormat::loadFrom (asset.data, (size_t) asset.size);
+            decodedPictures.fetch_add (1, std::memory_order_relaxed);
+        }
+        return image;
+    }
+
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (EmbeddedPictures)
+
+private:
+    EmbeddedPictures() = default;
+
+    std::map<const void*, juce::Image> pictures;
+};
+
+JUCE_IMPLEMENT_SINGLETON (EmbeddedPictures)
+
 void drawScaled (juce::Graphics& g, const juce::Image& image, float scale)
 {
     if (image.isValid())
         g.drawImageTransformed (image, juce::AffineTransform::scale (scale));
 }
 } // namespace
+
+juce::Image embeddedPicture (const Resources::Asset& asset)
+{
+    return EmbeddedPictures::getInstance()->get (asset);
+}
+
+int embeddedPicturesDecoded() noexcept
+{
+    return decodedPictures.load (std::memory_order_relaxed);
+}
 
 ImageBinary::ImageBinary (juce::Image imageToShow, bool behind, float drawScale)
     : image (std::move (imageToShow)), scale (drawScale)

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "resources/Resources.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
+
+/** A compiled-in picture, decoded the first time any instance asks for it and kept while the framework
+    lives, so that opening another editor, or the same one again, decodes nothing. (The framework's own image
+    cache lets a picture go a few seconds after its last user.) Message thread. */
+juce::Image embeddedPicture (const Resources::Asset& asset);
+
+/** How many compiled-in pictures have been decoded so far in this process. */
+int embeddedPicturesDecoded() noexcept;
 
 /** Draws one compiled-in image at a fixed scale; the images are stored at twice the design size. */
 class ImageBinary : public juce::Component

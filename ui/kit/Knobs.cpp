@@ -122,7 +122,16 @@ float SondrelSimpleKnob::liveFraction (const std::atomic<double>* live) const no
 
 bool SondrelSimpleKnob::update (bool force)
 {
-    const auto text = param.getCurrentValueAsText();
+    // The text follows from the value and its range, so it is formatted only when either has moved.
+    const auto plain = (float) param.plain();
+    const auto normalised = param.getValue();
+    if (force || plain != formattedPlain || normalised != formattedNormalised)
+    {
+        formattedText = param.getCurrentValueAsText();
+        formattedPlain = plain;
+        formattedNormalised = normalised;
+    }
+    const auto& text = formattedText;
     const auto a = liveFraction (liveA);
     const auto b = liveFraction (liveB);
 
@@ -131,8 +140,8 @@ bool SondrelSimpleKnob::update (bool force)
 
     drawnLiveA = a;
     drawnLiveB = b;
-    cachedValue = (float) param.plain();
-    cachedNormalised = param.getValue();
+    cachedValue = plain;
+    cachedNormalised = normalised;
     valueText = text;
     valueChanged();
     return true;

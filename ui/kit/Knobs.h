@@ -60,6 +60,8 @@ private:
     const std::atomic<double>* liveA;
     const std::atomic<double>* liveB;
     float drawnLiveA = 0.0f, drawnLiveB = 0.0f;
+    float formattedPlain = 0.0f, formattedNormalised = 0.0f; ///< the value that `formattedText` was made from
+    juce::String formattedText;
     juce::Path valuePath, backgroundArcPath, pointer, pointerOutline;
     juce::PathStrokeType pointerStroke { 1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::butt };
     juce::PathStrokeType liveArcStroke;

@@ -11,9 +11,35 @@ float clampToRange (const KorParam& param, float plainValue) noexcept;
     Every widget that reads a parameter as an index or a count reads it here. */
 int readIndex (const KorParam& param) noexcept;
 
+/** A message-thread timer with the framework timer's calls, for widgets that poll. Every poller of one interval
+    ticks from a single framework timer, so a window of fifty widgets wakes the message thread once a period
+    rather than fifty times, each at its own phase. A poller that starts in a tick is first called on the next
+    one; one that stops, or is deleted, during a tick is not called again. */
+class SharedPollTimer
+{
+public:
+    SharedPollTimer() = default;
+    virtual ~SharedPollTimer();
+
+    virtual void timerCallback() = 0;
+
+    /** Joins the ticks of `intervalMs`; starting again at the same interval changes nothing. */
+    void startTimer (int intervalMs);
+    void stopTimer();
+
+    bool isTimerRunning() const noexcept { return interval > 0; }
+    int getTimerInterval() const noexcept { return interval; }
+
+    SharedPollTimer (const SharedPollTimer&) = delete;
+    SharedPollTimer& operator= (const SharedPollTimer&) = delete;
+
+private:
+    int interval = 0;
+};
+
 /** The base of every widget bound to a parameter. It is told of no change: while visible it polls at
     `refreshRate` and repaints when `update` reports that what it shows has changed. */
-class ParamComponent : public BaseColoredComponent, public juce::Timer
+class ParamComponent : public BaseColoredComponent, public SharedPollTimer
 {
 public:
     ParamComponent();
@@ -30,7 +56,7 @@ protected:
 };
 
 /** The base of meters and live labels: the same polling at 30 Hz, the tick left to the subclass. */
-class TimerComponent : public BaseColoredComponent, public juce::Timer
+class TimerComponent : public BaseColoredComponent, public SharedPollTimer
 {
 public:
     TimerComponent();

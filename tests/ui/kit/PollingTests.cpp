@@ -2,6 +2,9 @@
 #include "tests/ui/kit/KitFixture.h"
 #include "ui/kit/Knobs.h"
 
+#include <functional>
+#include <memory>
+
 namespace
 {
 /** A plain window that paints its whole area, as an opaque desktop window must. */
@@ -109,4 +112,57 @@ TEST_F (PollingTest, AHiddenOrUnchangedWidgetDoesNotRepaint)
     EXPECT_EQ (unchanged.paints, unchangedPaints);
     EXPECT_EQ (hidden.paints, 0);
     EXPECT_EQ (hidden.polls, 0);
+}
+
+namespace
+{
+/** A poller that counts its ticks and may run something in one. */
+struct CountingPoller : SharedPollTimer
+{
+    void timerCallback() override
+    {
+        ++ticks;
+        if (onTick)
+            onTick();
+    }
+
+    int ticks = 0;
+    std::function<void()> onTick;
+};
+} // namespace
+
+TEST (SharedPollTimer, PollersStartedOrDeletedDuringATickAreSafe)
+{
+    CountingPoller first, started;
+    auto deleted = std::make_unique<CountingPoller>();
+    auto deletedTicks = 0;
+    first.onTick = [&]
+    {
+        if (deleted != nullptr)
+        {
+            deletedTicks = deleted->ticks;
+            deleted.reset(); // it comes after this one in the same tick
+        }
+        started.startTimer (16);
+    };
+    first.startTimer (16);
+    deleted->startTimer (16);
+    EXPECT_EQ (first.getTimerInterval(), 16);
+
+    ASSERT_TRUE (waitUntil ([&] { return started.ticks >= 2; }));
+    EXPECT_EQ (deletedTicks, 0) << "the deleted poller had not been called before the first tick";
+    EXPECT_GE (first.ticks, started.ticks + 1) << "a poller started in a tick is first called in the next one";
+
+    // Moving to another interval leaves the first one; stopping ends the ticks.
+    started.startTimer (33);
+    EXPECT_EQ (started.getTimerInterval(), 33);
+    first.stopTimer();
+    started.stopTimer();
+    EXPECT_FALSE (first.isTimerRunning());
+    const auto firstTicks = first.ticks, startedTicks = started.ticks;
+    CountingPoller witness;
+    witness.startTimer (16);
+    ASSERT_TRUE (waitUntil ([&] { return witness.ticks >= 3; }));
+    EXPECT_EQ (first.ticks, firstTicks);
+    EXPECT_EQ (started.ticks, startedTicks);
 }

@@ -242,8 +242,7 @@ TEST_F (RowTest, HiddenChildrenAndPanelsOfSwitchedOffSlotsDoNotPoll)
         int count = 0;
         std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
         {
-            if (auto* timer = dynamic_cast<juce::Timer*> (&c);
-                timer != nullptr && timer->isTimerRunning() && dynamic_cast<ParamComponent*> (&c) != nullptr)
+            if (auto* polled = dynamic_cast<ParamComponent*> (&c); polled != nullptr && polled->isTimerRunning())
                 ++count;
             for (auto* child : c.getChildren())
                 visit (*child);

@@ -1,6 +1,7 @@
 #include "ui/kit/filter/SondrelFilterParameterSlider.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/KorLnF.h"
 
 #include <cmath>
@@ -20,8 +21,7 @@ SondrelFilterParameterSlider::SondrelFilterParameterSlider (
       highlighter (highlighterToUse),
       idlePicture ({}, true, 0.5f),
       sliderBackground ({}, true, 0.5f),
-      bipolarScale (juce::ImageCache::getFromMemory (Resources::bipolarScale.data, Resources::bipolarScale.size), true,
-                    0.5f)
+      bipolarScale (embeddedPicture (Resources::bipolarScale), true, 0.5f)
 {
     if (skin != nullptr)
         modButton.setSkin (skin);

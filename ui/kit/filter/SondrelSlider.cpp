@@ -1,6 +1,7 @@
 #include "ui/kit/filter/SondrelSlider.h"
 
 #include "resources/Resources.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/KorLnF.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ juce::Path strokedLine (juce::Point<float> from, juce::Point<float> to, float wi
 SondrelSlider::SondrelSlider (KorParamFilter& param, const std::atomic<double>* a, const std::atomic<double>* b)
     : BasicControl (param), filterParam (param), liveA (a), liveB (b)
 {
-    thumb.thumbImage = juce::ImageCache::getFromMemory (Resources::sliderThumb.data, Resources::sliderThumb.size);
+    thumb.thumbImage = embeddedPicture (Resources::sliderThumb);
     hoverState = 10;
     refreshRate = 60;
     wheel.stepped = false;
