@@ -286,7 +286,7 @@ TEST_F (RowTest, EachPillarShowsItsCrossModulationButtonAtTheHeadersRightWhileOn
     auto& pillar = row->getPillar (0);
     auto* xmod = pillar.getCrossModButton();
     ASSERT_NE (xmod, nullptr);
-    EXPECT_EQ (xmod->getName(), "X-Mod 1");
+    EXPECT_EQ (xmod->getName(), "X-Mod1");
     EXPECT_TRUE (xmod->getBounds().isEmpty()) << "hidden while the slot is off";
 
     setPlain (*slot (0).power, 1.0);
