@@ -394,6 +394,8 @@ void CtrlGestPitch::begin (const juce::MouseEvent& event, KorParam&, juce::Recta
     lastY = (float) event.y;
     invHeight = 1.0f / (float) std::max (1, area.getHeight());
     centreX = (float) area.getCentreX();
+    coarseReached = (float) coarse.plain();
+    pitchReached = std::round (coarseReached) + 0.01f * (float) fine.plain();
     open (coarse);
     openAnother (fine);
 }
@@ -407,19 +409,24 @@ void CtrlGestPitch::drag (const juce::MouseEvent& event, KorParam&, bool invert)
                  / (1.0f + 0.03f * sidewaysDistance (event, centreX));
     if (invert)
         delta = -delta;
-    const auto length = coarse.getRange().lengthFloat;
+    const auto& range = coarse.getRange();
+    // Whole semitones and cents only, so that what the slider shows is what plays.
     if (! fineMode)
     {
-        // Whole semitones only: what the slider shows is what plays.
-        write (coarse, modControlValue (coarse, (float) coarse.plain() + delta * length));
+        coarseReached = clampToRange (coarse, coarseReached + delta * range.lengthFloat);
+        write (coarse, modControlValue (coarse, coarseReached));
     }
     else
     {
-        const auto g = std::floor ((float) coarse.plain()) + 0.01f * (float) fine.plain() + delta * length;
-        const auto whole = std::floor (g + 0.5f);
-        write (fine, modControlValue (fine, 100.0f * (g - whole)));
+        pitchReached =
+            juce::jlimit (range.startFloat - 0.5f, range.endFloat + 0.5f, pitchReached + delta * range.lengthFloat);
+        const auto whole = std::floor (pitchReached + 0.5f);
+        write (fine, modControlValue (fine, 100.0f * (pitchReached - whole)));
         write (coarse, modControlValue (coarse, whole));
+        coarseReached = (float) coarse.plain();
     }
+    if (! fineMode)
+        pitchReached = std::round ((float) coarse.plain()) + 0.01f * (float) fine.plain();
     lastY = (float) event.y;
 }
 

@@ -115,6 +115,9 @@ public:
 private:
     KorParam &coarse, &fine;
     float lastY = 0.0f, invHeight = 1.0f, centreX = 0.0f;
+    /** Where the drag has carried the semitones, and the combined pitch of a Shift drag, before the
+        parameters take their whole steps; so the pitch moves at the same speed however the events come. */
+    float coarseReached = 0.0f, pitchReached = 0.0f;
 };
 
 /** Coarse and fine as one pitch, "semitones.cents". */
