@@ -415,6 +415,7 @@ void CtrlGestPitch::drag (const juce::MouseEvent& event, KorParam&, bool invert)
     {
         coarseReached = clampToRange (coarse, coarseReached + delta * range.lengthFloat);
         write (coarse, modControlValue (coarse, coarseReached));
+        pitchReached = std::round ((float) coarse.plain()) + 0.01f * (float) fine.plain();
     }
     else
     {
@@ -425,8 +426,6 @@ void CtrlGestPitch::drag (const juce::MouseEvent& event, KorParam&, bool invert)
         write (coarse, modControlValue (coarse, whole));
         coarseReached = (float) coarse.plain();
     }
-    if (! fineMode)
-        pitchReached = std::round ((float) coarse.plain()) + 0.01f * (float) fine.plain();
     lastY = (float) event.y;
 }
 
