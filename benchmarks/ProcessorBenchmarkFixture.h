@@ -12,6 +12,8 @@
 #include <cmath>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace processorBenchmarks
@@ -67,38 +69,47 @@ inline void referenceLadder (benchmark::State& state)
     state.SetItemsProcessed (state.iterations() * blockSize);
 }
 
-/** Prints, per case, nanoseconds per stereo sample and the ratio to the first case of the run, the reference;
-    a case that counts no samples prints its time alone. */
+/** Prints, per case, nanoseconds per stereo sample and the ratio to the reference, the case whose name begins with
+    "reference"; a case that counts no samples prints its time alone. With `--benchmark_repetitions=N` each case
+    prints the fastest of its N runs, the one least disturbed by other work on the machine, and the aggregates are
+    left out; with `--benchmark_enable_random_interleaving` as well, the runs of all cases are shuffled, so that a
+    change in the machine's load falls on every case alike. Rows print as cases finish once the reference has. */
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns (const std::vector<Run>& runs) override
     {
+        const Run* fastest = nullptr;
         for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && ! run.error_occurred
+                && (fastest == nullptr || nanosecondsPerSample (run) < nanosecondsPerSample (*fastest)))
+                fastest = &run;
+
+        if (fastest == nullptr)
+            return;
+
+        const auto name = fastest->run_name.function_name;
+        const auto nanoseconds = nanosecondsPerSample (*fastest);
+        if (nanoseconds <= 0.0)
         {
-            const auto items = run.counters.find ("items_per_second");
-            if (items == run.counters.end() || items->second.value <= 0.0)
-            {
-                std::cout << run.benchmark_name() << ": " << run.GetAdjustedRealTime() << " "
-                          << benchmark::GetTimeUnitString (run.time_unit) << std::endl;
-                continue;
-            }
-
-            const auto nanoseconds = 1.0e9 / items->second.value;
-            if (! reference.has_value())
-                reference = nanoseconds;
-
-            const auto ratio = nanoseconds / *reference;
-            std::cout << run.benchmark_name() << ": " << nanoseconds << " ns per stereo sample, " << ratio
-                      << " x reference" << std::endl;
-            if (run.benchmark_name().rfind ("processor, type ", 0) == 0)
-                typeRatios.push_back (ratio);
+            std::cout << name << ": " << fastest->GetAdjustedRealTime() << " "
+                      << benchmark::GetTimeUnitString (fastest->time_unit) << std::endl;
+            return;
         }
+
+        if (name.rfind ("reference", 0) == 0)
+            reference = nanoseconds;
+        waiting.push_back ({ name, nanoseconds });
+        if (reference.has_value())
+            printWaitingRows();
     }
 
     /** After the rows of the filter types, their median and highest ratio. */
     void Finalize() override
     {
+        if (! reference.has_value())
+            reference = 0.0;
+        printWaitingRows();
         if (typeRatios.empty())
             return;
         std::sort (typeRatios.begin(), typeRatios.end());
@@ -109,7 +120,32 @@ public:
     }
 
 private:
+    /** 0 for a case that counts no samples. */
+    static double nanosecondsPerSample (const Run& run)
+    {
+        const auto items = run.counters.find ("items_per_second");
+        return items == run.counters.end() || items->second.value <= 0.0 ? 0.0 : 1.0e9 / items->second.value;
+    }
+
+    void printWaitingRows()
+    {
+        for (const auto& [name, nanoseconds] : waiting)
+        {
+            const auto ratio = *reference > 0.0 ? nanoseconds / *reference : 0.0;
+            std::cout << name << ": " << nanoseconds << " ns per stereo sample, " << ratio << " x reference"
+                      << std::endl;
+            if (name.ends_with ("at its costliest"))
+                typeRatios.push_back (ratio);
+        }
+        waiting.clear();
+    }
+
     std::optional<double> reference;
+    std::vector<std::pair<std::string, double>> waiting;
     std::vector<double> typeRatios;
 };
+
+/** Prints the slowest block during changes of filter type, panics and presets recalled by MIDI, each as a
+    fraction of the time that a block of 512 samples lasts at 48 kHz. */
+void reportSlowestBlocks();
 } // namespace processorBenchmarks

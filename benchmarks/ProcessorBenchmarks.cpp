@@ -138,8 +138,16 @@ int main (int argc, char** argv)
         ->Unit (benchmark::kMillisecond)
         ->Iterations (20);
 
+    // A run narrowed to some cases, as for profiling, leaves out the reports that are not cases.
+    const auto filtered =
+        std::any_of (argv + 1, argv + argc,
+                     [] (const char* argument) { return juce::String (argument).startsWith ("--benchmark_filter"); });
     benchmark::Initialize (&argc, argv);
-    reportMemoryOfAFurtherInstance();
+    if (! filtered)
+    {
+        reportMemoryOfAFurtherInstance();
+        reportSlowestBlocks();
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks (&reporter);
     benchmark::Shutdown();

@@ -260,8 +260,7 @@ void Params::copyModulationSlot (int source, int destination)
     const auto copy = [] (KorParam* from, KorParam* to) { copyParameterValue (from, to); };
     const auto family = [&] (Family f) { copyModMatrixSlot (modSlot, f, source, destination); };
 
-    walkUpToTheSequencer (s, t, copy, family,
-                          [&] { setMetaKnobName (destination, getMetaKnobName (source)); });
+    walkUpToTheSequencer (s, t, copy, family, [&] { setMetaKnobName (destination, getMetaKnobName (source)); });
 
     // The pattern before the shape and the steps, which it rewrites.
     copy (s.sequencer.pattern, t.sequencer.pattern);

@@ -39,6 +39,31 @@ bool writeAndCheck (const juce::File& temporary, const void* data, size_t size)
     return size == 0 || std::memcmp (readBack.getData(), data, size) == 0;
 }
 
+/** Moves the temporary file over the target. On Windows a rename over a file that another thread or program
+    has open for reading fails until it is closed, so it is tried again for up to about a second. */
+bool renameOver (const juce::File& temporary, const juce::File& file)
+{
+#if JUCE_WINDOWS
+    constexpr int attempts = 40;
+#else
+    constexpr int attempts = 1;
+#endif
+
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        if (attempt > 0)
+            juce::Thread::sleep (25);
+
+        std::error_code error;
+        std::filesystem::rename (pathOf (temporary), pathOf (file), error);
+
+        if (! error)
+            return true;
+    }
+
+    return false;
+}
+
 bool replace (const juce::File& file, const void* data, size_t size)
 {
     if (file == juce::File() || file.isDirectory() || file.getParentDirectory().createDirectory().failed())
@@ -53,11 +78,7 @@ bool replace (const juce::File& file, const void* data, size_t size)
     auto replaced = writeAndCheck (temporary, data, size);
 
     if (replaced)
-    {
-        std::error_code error;
-        std::filesystem::rename (pathOf (temporary), pathOf (file), error);
-        replaced = ! error;
-    }
+        replaced = renameOver (temporary, file);
 
     if (! replaced)
         temporary.deleteFile();

@@ -198,7 +198,7 @@ bool PitchDetector::trackCrossing (int c) noexcept
             trackerTimeout = timeout;
             trackerState = 4;
             break;
-        case 7: trackerState = 0; break;
+        case 7:
         default: trackerState = 0; break;
     }
 

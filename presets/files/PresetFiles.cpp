@@ -90,7 +90,7 @@ juce::File PresetFiles::firstFreeNumbered (const juce::File& file)
 
     for (int number = 1; number <= numbersTried; ++number)
     {
-        const auto candidate = guardedChild (folder, stem + juce::String (number) + extension);
+        auto candidate = guardedChild (folder, stem + juce::String (number) + extension);
 
         if (! candidate.exists())
             return candidate;
@@ -98,7 +98,7 @@ juce::File PresetFiles::firstFreeNumbered (const juce::File& file)
 
     for (;;)
     {
-        const auto candidate = guardedChild (folder, stem + "-" + juce::Uuid().toString() + extension);
+        auto candidate = guardedChild (folder, stem + "-" + juce::Uuid().toString() + extension);
 
         if (! candidate.exists())
             return candidate;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace
 {
 nlohmann::ordered_json initJsonWithId (const char* id)
@@ -48,9 +50,4 @@ nlohmann::ordered_json BuiltInPresets::initJson()
 nlohmann::ordered_json BuiltInPresets::defaultJson()
 {
     return initJsonWithId (defaultId);
-}
-
-std::string BuiltInPresets::initText()
-{
-    return initJson().dump (4);
 }

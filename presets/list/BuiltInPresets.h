@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <string>
-
 /** The two compiled-in Init texts, made from the parameter set's initial values. They differ only in the last digit
     of their id: "init" ends in "a", and the default record, which stands in for every unknown id, in "b". */
 struct BuiltInPresets
@@ -12,7 +10,4 @@ struct BuiltInPresets
         search it once per key. */
     static nlohmann::ordered_json initJson();
     static nlohmann::ordered_json defaultJson();
-
-    /** The Init text as a preset file holds it, with LF line breaks. */
-    static std::string initText();
 };

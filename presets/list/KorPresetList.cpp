@@ -36,9 +36,9 @@ void KorPresetList::setUpFoldersAndStart()
     favoritesFile = baseFolder.getChildFile ("favorites.txt");
     pinnedTagsFile = baseFolder.getChildFile ("pinned-tags.json");
 
-    const auto builtIn = [] (json text)
+    const auto builtIn = [] (const json& text)
     {
-        auto record = std::make_shared<KorPreset> (KorPreset::fromJson (std::move (text)));
+        auto record = std::make_shared<KorPreset> (KorPreset::fromJson (text));
         record->editable = false;
         return record;
     };

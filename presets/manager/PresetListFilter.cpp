@@ -86,7 +86,8 @@ void PresetListFilter::refilter()
                 || ! passesThreeState (noteFilter, hasNote))
                 continue;
 
-            const auto carries = [&record] (const std::string& tag) { return record->tags.count (tag) > 0; };
+            const auto& tags = record->tags;
+            const auto carries = [&tags] (const std::string& tag) { return tags.count (tag) > 0; };
 
             if (! std::all_of (includeTags.begin(), includeTags.end(), carries)
                 || std::any_of (excludeTags.begin(), excludeTags.end(), carries))

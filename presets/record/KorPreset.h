@@ -51,7 +51,7 @@ public:
     static std::unique_ptr<KorPreset> fromFileText (std::string_view text);
 
     /** Reads the preset part of a saved state, where every key is required. Never throws. */
-    static KorPreset fromJson (nlohmann::ordered_json json);
+    static KorPreset fromJson (const nlohmann::ordered_json& json);
 
     /** The first and last date that the file format accepts, in seconds since 1970. */
     static constexpr long long earliestDate = 0, latestDate = 32'536'799'999;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 namespace
 {
@@ -137,6 +139,67 @@ TEST (PluginFiles, KeepTheirStateThroughASaveAndALoad)
     }
 }
 
+TEST (PluginFiles, RestoreAStateSavedThroughTheOtherFormat)
+{
+    // The VST3 adds parameters of its wrapper (its bypass, the MIDI controllers) and its host keeps
+    // the leading blank of a name that the VST2's trims: the plug-in's own parameters, by trimmed
+    // name, are what must come back.
+    const auto parameterTexts = [] (const juce::String& output)
+    {
+        std::map<juce::String, juce::String> texts;
+        for (const auto& line : juce::StringArray::fromLines (output))
+            if (line.startsWith ("parameter: "))
+                texts[line.fromFirstOccurrenceOf ("parameter: ", false, false)
+                          .upToFirstOccurrenceOf (" = ", false, false)
+                          .trim()] = line.fromFirstOccurrenceOf (" = ", false, false);
+        return texts;
+    };
+
+    // Normalised values, which both formats take: two filter types, a modulator kind, a level,
+    // cutoff, resonance and a modulation amount.
+    const juce::StringArray settings {
+        "F1 Selected Filter=0.04", "F2 Selected Filter=0.12", "M1  Selected Modulator=0.857143",
+        "F1  Cutoff=0.25",         "F2  Resonance=0.8",       "F1  Cutoff Mod2 Left=0.8",
+        "F3  Filter Out=0.3"
+    };
+
+    const auto files = builtPluginFiles();
+    for (const auto& [from, to] : { std::pair { files[0], files[1] }, std::pair { files[1], files[0] } })
+    {
+        const auto state = temporaryFile (juce::String (from.format) + ".state");
+        juce::StringArray save { "info", from.file.getFullPathName(), "--save-state", state.getFullPathName() };
+        for (const auto& setting : settings)
+            save.addArray ({ "--set", setting });
+        const auto saved = runHost (save);
+        ASSERT_EQ (saved.exitCode, 0) << from.format << "\n" << saved.output;
+
+        const auto loaded = runHost ({ "info", to.file.getFullPathName(), "--state", state.getFullPathName() });
+        ASSERT_EQ (loaded.exitCode, 0) << to.format << "\n" << loaded.output;
+
+        const auto before = parameterTexts (saved.output);
+        const auto after = parameterTexts (loaded.output);
+        const auto& vst2 = juce::String (from.format) == "VST2" ? before : after;
+        EXPECT_GT (vst2.size(), 1900u);
+        EXPECT_EQ (before.at ("F1 Selected Filter"), "Deep Cutter");
+        EXPECT_EQ (before.at ("M1  Selected Modulator"), "7");
+
+        int differences = 0;
+        for (const auto& [name, text] : vst2)
+        {
+            const auto savedText = before.find (name);
+            const auto loadedText = after.find (name);
+            if (savedText == before.end() || loadedText == after.end() || savedText->second != loadedText->second)
+            {
+                if (++differences <= 10)
+                    ADD_FAILURE() << from.format << " to " << to.format << ": '" << name << "' was "
+                                  << (savedText == before.end() ? "missing" : savedText->second) << ", is "
+                                  << (loadedText == after.end() ? "missing" : loadedText->second);
+            }
+        }
+        EXPECT_EQ (differences, 0) << from.format << " to " << to.format;
+    }
+}
+
 TEST (PluginFiles, SaveAndLoadPresetsOfTheirFormat)
 {
     for (const auto& plugin : builtPluginFiles())
@@ -225,6 +288,31 @@ TEST (SondrelHost, RejectsBadArgumentsWithOneClearLine)
         EXPECT_TRUE (text.startsWith ("sondrel-host: ") && text.contains (message) && ! text.contains ("\n"))
             << arguments.joinIntoString (" ") << "\n"
             << text;
+    }
+}
+
+TEST (SondrelHost, ComparesWavFilesSampleBySampleWithinATolerance)
+{
+    const auto loop = temporaryFile ("loop.wav").getFullPathName();
+    const auto delayed = temporaryFile ("delayed.wav").getFullPathName();
+    const auto slower = temporaryFile ("slower.wav").getFullPathName();
+    ASSERT_EQ (runHost ({ "loop", loop }).exitCode, 0);
+    ASSERT_EQ (runHost ({ "loop", "--rate", "44100", slower }).exitCode, 0);
+    const auto vst3 = builtPluginFiles().front().file.getFullPathName();
+    ASSERT_EQ (runHost ({ "render", vst3, loop, delayed, "--bypass" }).exitCode, 0);
+
+    // The bypassed copy lags by 7 samples: close to the loop only for a generous tolerance.
+    const std::vector<std::tuple<juce::StringArray, int, const char*>> cases {
+        { { "compare", loop, loop }, 0, "largest difference 0" },
+        { { "compare", loop, delayed }, 2, "more than the tolerance 0" },
+        { { "compare", loop, delayed, "--tolerance", "2" }, 0, "within the tolerance 2" },
+        { { "compare", loop, slower }, 2, "differ in rate, channels or length" },
+    };
+    for (const auto& [arguments, exitCode, text] : cases)
+    {
+        const auto result = runHost (arguments);
+        EXPECT_EQ (result.exitCode, exitCode) << arguments.joinIntoString (" ") << "\n" << result.output;
+        EXPECT_TRUE (result.output.contains (text)) << arguments.joinIntoString (" ") << "\n" << result.output;
     }
 }
 

@@ -256,7 +256,7 @@ Path microphone()
     body.addPath (Canvas::outlineOf (tail, 1.4f));
     body.applyTransform (juce::AffineTransform::rotation (-0.52f));
     const auto bounds = body.getBounds();
-    const auto scale = 25.0f / bounds.getWidth();  // about 25 units long
+    const auto scale = 25.0f / bounds.getWidth(); // about 25 units long
     body.applyTransform (juce::AffineTransform::translation (-bounds.getX(), -bounds.getY()).scaled (scale));
     return body;
 }

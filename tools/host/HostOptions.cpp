@@ -11,11 +11,14 @@ commands:
   info PLUGIN            print the plug-in's names, buses, latency, tail and parameters
   screenshot PLUGIN OUT  open the editor and save it as the PNG file OUT
   loop OUT               write the generated test loop to the WAV file OUT
+  compare A B            compare two WAV files sample by sample; fails if they differ by more
+                         than --tolerance
 
 options:
   --input FILE           play: loop this WAV file instead of the test loop
   --output FILE          play without a display: where the loop is rendered (default sondrel-loop.wav)
-  --state FILE           load a saved state (the bytes the plug-in wrote) before anything else
+  --state FILE           load a saved state (the bytes the plug-in wrote) before anything else;
+                         a state saved through one format loads through the other
   --preset FILE          load a preset: .vstpreset for VST3, .fxp or .fxb for VST2
   --set NAME=VALUE       set a parameter by name: a number from 0 to 1 is a normalised value,
                          anything else is read by the parameter as text; may be repeated
@@ -25,6 +28,9 @@ options:
   --rate HZ              sample rate (default 48000)
   --block SAMPLES        block size (default 512)
   --seconds N            play: stop after N seconds
+  --settle N             render: first run N seconds of silence through the plug-in at the pace of
+                         real time, so that filters built in the background are in place
+  --tolerance X          compare: the largest difference allowed (default 0)
   --help                 show this text
 )";
 
@@ -42,6 +48,8 @@ HostCommand commandNamed (const juce::String& word)
         return HostCommand::screenshot;
     if (word == "loop")
         return HostCommand::writeLoop;
+    if (word == "compare")
+        return HostCommand::compare;
     throw HostError ("unknown command '" + word.toStdString() + "' (try --help)");
 }
 
@@ -90,7 +98,7 @@ HostOptions parseHostOptions (const juce::StringArray& arguments)
         {
             if (i + 1 >= arguments.size())
                 throw HostError (argument.toStdString() + " wants a value");
-            const auto value = arguments[++i];
+            const auto& value = arguments[++i];
 
             if (argument == "--input")
                 options.input = fileArgument (value);
@@ -110,6 +118,10 @@ HostOptions parseHostOptions (const juce::StringArray& arguments)
                 options.blockSize = static_cast<int> (numberArgument (argument, value, 1.0, 16384.0));
             else if (argument == "--seconds")
                 options.seconds = numberArgument (argument, value, 0.0, 1.0e6);
+            else if (argument == "--settle")
+                options.settleSeconds = numberArgument (argument, value, 0.0, 60.0);
+            else if (argument == "--tolerance")
+                options.tolerance = numberArgument (argument, value, 0.0, 2.0);
             else if (argument == "--set")
             {
                 const auto name = value.upToFirstOccurrenceOf ("=", false, false);
@@ -146,12 +158,23 @@ HostOptions parseHostOptions (const juce::StringArray& arguments)
         case HostCommand::render: wanted (3, "a plug-in file, an input WAV file and an output WAV file"); break;
         case HostCommand::screenshot: wanted (2, "a plug-in file and an output PNG file"); break;
         case HostCommand::writeLoop: wanted (1, "one output WAV file"); break;
+        case HostCommand::compare: wanted (2, "two WAV files"); break;
         case HostCommand::help: break;
     }
 
     if (options.command == HostCommand::writeLoop)
     {
         options.output = fileArgument (positional[0]);
+        return options;
+    }
+
+    if (options.command == HostCommand::compare)
+    {
+        options.input = fileArgument (positional[0]);
+        options.output = fileArgument (positional[1]);
+        for (const auto& file : { options.input, options.output })
+            if (! file.existsAsFile())
+                throw HostError ("no such file: " + file.getFullPathName().toStdString());
         return options;
     }
 

@@ -20,6 +20,7 @@ enum class HostCommand
     info,
     screenshot,
     writeLoop,
+    compare,
     help
 };
 
@@ -28,8 +29,10 @@ struct HostOptions
 {
     HostCommand command = HostCommand::play;
     juce::File plugin;
-    juce::File input;           // play: a WAV file to loop instead of the test loop; render: the input
-    juce::File output;          // render and loop: the WAV file written; screenshot: the PNG file
+    juce::File input;           // play: a WAV file to loop instead of the test loop; render: the input;
+                                // compare: the first file
+    juce::File output;          // render and loop: the WAV file written; screenshot: the PNG file;
+                                // compare: the second file
     juce::File noDisplayOutput; // play without a display: where the loop is rendered
     juce::File state;
     juce::File preset;
@@ -39,6 +42,8 @@ struct HostOptions
     double sampleRate = 48000.0;
     int blockSize = 512;
     std::optional<double> seconds; // play: stop after this long
+    double settleSeconds = 0.0;    // render: silence run through the plug-in first, in real time
+    double tolerance = 0.0;        // compare: the largest difference allowed
     bool bypass = false;
 };
 

@@ -25,6 +25,9 @@ juce::String channelsOf (juce::AudioProcessor& processor, bool isInput)
     return buses.joinIntoString (", ");
 }
 
+/** Where JUCE's VST3 host keeps the component's state. */
+const char* const vst3ComponentState = "IComponent";
+
 juce::String fourCharacterCode (int code)
 {
     juce::String text;
@@ -81,7 +84,7 @@ void HostedPlugin::applyOptions (const HostOptions& options)
         juce::MemoryBlock state;
         if (! options.state.loadFileAsData (state))
             throw HostError ("cannot read " + options.state.getFullPathName().toStdString());
-        plugin->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+        setOwnState (state);
     }
 
     if (options.preset != juce::File())
@@ -143,6 +146,11 @@ juce::AudioProcessorParameter& HostedPlugin::parameterNamed (const juce::String&
 
     for (auto* parameter : parameters)
         if (parameter->getName (1024).equalsIgnoreCase (name))
+            return *parameter;
+
+    // JUCE's VST2 host trims the names, so " Wet" of the VST3 is "Wet" there.
+    for (auto* parameter : parameters)
+        if (parameter->getName (1024).trim().equalsIgnoreCase (name.trim()))
             return *parameter;
 
     throw HostError ("the plug-in has no parameter named '" + name.toStdString() + "' (sondrel-host info lists them)");
@@ -209,6 +217,26 @@ void HostedPlugin::process (const juce::AudioBuffer<float>& source, int& positio
     }
 }
 
+void HostedPlugin::settle (double seconds, double sampleRate)
+{
+    juce::AudioBuffer<float> silence (1, blockSize);
+    silence.clear();
+    juce::AudioBuffer<float> output (std::max (1, plugin->getTotalNumOutputChannels()), blockSize);
+    const auto blocks = static_cast<int> (std::ceil (seconds * sampleRate / blockSize));
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+
+    for (int block = 0; block < blocks; ++block)
+    {
+        int position = 0;
+        process (silence, position, false, output);
+
+        const auto due = start + 1000.0 * (block + 1) * blockSize / sampleRate;
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        if (due > now)
+            juce::Thread::sleep (static_cast<int> (due - now));
+    }
+}
+
 juce::AudioBuffer<float> HostedPlugin::render (const juce::AudioBuffer<float>& input)
 {
     juce::AudioBuffer<float> result (std::max (1, plugin->getTotalNumOutputChannels()), input.getNumSamples());
@@ -261,10 +289,63 @@ juce::String HostedPlugin::describe()
     return lines.joinIntoString ("\n");
 }
 
-void HostedPlugin::saveState (const juce::File& file)
+juce::MemoryBlock HostedPlugin::ownState()
 {
     juce::MemoryBlock state;
-    plugin->getStateInformation (state);
+
+    if (type.pluginFormatName == "VST")
+    {
+        if (! juce::VSTPluginFormat::getChunkData (plugin.get(), state, false))
+            throw HostError ("the plug-in gave no state");
+        return state;
+    }
+
+    // JUCE keeps a VST3's component and controller states, in base 64, in one XML element.
+    juce::MemoryBlock wrapped;
+    plugin->getStateInformation (wrapped);
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (wrapped.getData(), static_cast<int> (wrapped.getSize()));
+    const auto* component = xml != nullptr ? xml->getChildByName (vst3ComponentState) : nullptr;
+    if (component == nullptr || ! state.fromBase64Encoding (component->getAllSubText()))
+        throw HostError ("the plug-in gave no state");
+
+    // JUCE's VST3 wrapper appends a block of its own after the processor's bytes, ending it with the
+    // block's size and a name; it reads the processor's bytes with or without that block.
+    const juce::String trailerName ("JUCEPrivateData");
+    const auto nameSize = static_cast<size_t> (trailerName.getNumBytesAsUTF8());
+    const auto* bytes = static_cast<const char*> (state.getData());
+    const auto size = state.getSize();
+    if (size >= nameSize + 2 * sizeof (juce::int64)
+        && juce::String::fromUTF8 (bytes + size - nameSize, static_cast<int> (nameSize)) == trailerName)
+    {
+        const auto blockSize = static_cast<juce::uint64> (
+            juce::ByteOrder::littleEndianInt64 (bytes + size - nameSize - sizeof (juce::int64)));
+        const auto trailerSize = nameSize + 2 * sizeof (juce::int64) + blockSize;
+        if (blockSize <= size && trailerSize <= size)
+            state.setSize (size - trailerSize);
+    }
+    return state;
+}
+
+void HostedPlugin::setOwnState (const juce::MemoryBlock& state)
+{
+    if (type.pluginFormatName == "VST")
+    {
+        if (! juce::VSTPluginFormat::setChunkData (plugin.get(), state.getData(), static_cast<int> (state.getSize()),
+                                                   false))
+            throw HostError ("the plug-in did not accept the state");
+        return;
+    }
+
+    juce::XmlElement xml ("VST3PluginState");
+    xml.createNewChildElement (vst3ComponentState)->addTextElement (state.toBase64Encoding());
+    juce::MemoryBlock wrapped;
+    juce::AudioProcessor::copyXmlToBinary (xml, wrapped);
+    plugin->setStateInformation (wrapped.getData(), static_cast<int> (wrapped.getSize()));
+}
+
+void HostedPlugin::saveState (const juce::File& file)
+{
+    const auto state = ownState();
     file.getParentDirectory().createDirectory();
     if (! file.replaceWithData (state.getData(), state.getSize()))
         throw HostError ("cannot write " + file.getFullPathName().toStdString());

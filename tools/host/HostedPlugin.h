@@ -27,12 +27,22 @@ public:
         its channels go to the main input, then to the side-chain. The output replaces `output`. */
     void process (const juce::AudioBuffer<float>& source, int& position, bool loop, juce::AudioBuffer<float>& output);
 
+    /** Runs silence through the prepared plug-in for `seconds`, block by block at the pace of real time,
+        so that what it builds on its worker threads is in place and its fades are over. */
+    void settle (double seconds, double sampleRate);
+
     /** Renders `input` through the plug-in, block by block, into a buffer of the same length. */
     juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input);
 
     /** Names, buses, latency, tail and parameters, one fact a line. */
     juce::String describe();
 
+    /** The state as the plug-in itself wrote it, without the format's wrapping, so that a state saved
+        through one format loads through the other. Throws HostError. */
+    juce::MemoryBlock ownState();
+    void setOwnState (const juce::MemoryBlock& state);
+
+    /** Writes ownState() to the file. */
     void saveState (const juce::File& file);
 
     /** Writes a preset in the format's own kind of file: .vstpreset for VST3, .fxp for VST2. */

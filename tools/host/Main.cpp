@@ -7,8 +7,10 @@
 #include "tools/host/TestLoop.h"
 #include "tools/host/WineWorkarounds.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 namespace
 {
@@ -47,6 +49,8 @@ void render (HostedPlugin& plugin, const HostOptions& options)
     double rate = options.sampleRate;
     const auto input = readAudioFile (options.input, rate);
     plugin.prepare (rate, options.blockSize, false);
+    if (options.settleSeconds > 0.0)
+        plugin.settle (options.settleSeconds, rate);
     const auto output = plugin.render (input);
     writeWavFile (options.output, output, rate);
     const auto peak = juce::Decibels::gainToDecibels (output.getMagnitude (0, output.getNumSamples()), -200.0f);
@@ -112,6 +116,40 @@ void screenshot (HostedPlugin& plugin, const HostOptions& options)
               << options.output.getFullPathName() << "\n";
 }
 
+/** Compares two audio files sample by sample; throws HostError if they differ by more than the tolerance. */
+void compare (const HostOptions& options)
+{
+    double rateA = 0.0, rateB = 0.0;
+    const auto a = readAudioFile (options.input, rateA);
+    const auto b = readAudioFile (options.output, rateB);
+    const auto names = options.input.getFileName() + " and " + options.output.getFileName();
+
+    if (rateA != rateB || a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
+        throw HostError ((names + " differ in rate, channels or length").toStdString());
+
+    float largest = 0.0f;
+    int where = 0, channelWhere = 0;
+    for (int channel = 0; channel < a.getNumChannels(); ++channel)
+    {
+        for (int i = 0; i < a.getNumSamples(); ++i)
+        {
+            const auto difference = std::abs (a.getSample (channel, i) - b.getSample (channel, i));
+            if (! (difference <= largest)) // a NaN on either side counts as the largest difference
+            {
+                largest = std::isnan (difference) ? std::numeric_limits<float>::infinity() : difference;
+                where = i;
+                channelWhere = channel;
+            }
+        }
+    }
+
+    const auto text = names + ": largest difference " + juce::String (largest, 10, true) + " at sample "
+                      + juce::String (where) + " of channel " + juce::String (channelWhere);
+    if (largest > static_cast<float> (options.tolerance))
+        throw HostError ((text + ", more than the tolerance " + juce::String (options.tolerance)).toStdString());
+    std::cout << text << ", within the tolerance " << options.tolerance << "\n";
+}
+
 /** JUCE's hosting logs each VST2 load; the host's output is its own lines only. */
 struct SilentLogger : juce::Logger
 {
@@ -143,6 +181,7 @@ int run (const HostOptions& options)
                 renderLoopWithoutDisplay (plugin, options);
             break;
         case HostCommand::writeLoop:
+        case HostCommand::compare:
         case HostCommand::help: break;
     }
 
@@ -169,6 +208,12 @@ int main (int argc, char** argv)
         if (options.command == HostCommand::help)
         {
             std::cout << hostUsage;
+            return 0;
+        }
+
+        if (options.command == HostCommand::compare)
+        {
+            compare (options);
             return 0;
         }
 

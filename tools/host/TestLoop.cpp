@@ -77,7 +77,7 @@ void writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio
     if (writer == nullptr)
         throw HostError ("cannot write a WAV file with these settings: " + file.getFullPathName().toStdString());
 
-    stream.release(); // The writer owns the stream now.
+    [[maybe_unused]] auto* ownedByWriter = stream.release();
 
     if (! writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()) || ! writer->flush())
         throw HostError ("could not finish writing " + file.getFullPathName().toStdString());

@@ -171,8 +171,7 @@ PresetBrowserToolBar::PresetBrowserToolBar (KorPresetManager& managerToUse, Pres
     : KorSkinElement<PresetBrowserSkin> (static_cast<juce::Component&> (*this)),
       sorter (stateToUse),
       rowSizeSelector (stateToUse, managerToUse),
-      manager (managerToUse),
-      state (stateToUse)
+      manager (managerToUse)
 {
     setName ("Preset Browser ToolBar");
 

@@ -102,5 +102,4 @@ private:
     void buttonClicked (juce::Button* button) override;
 
     KorPresetManager& manager;
-    PresetBrowserState& state;
 };

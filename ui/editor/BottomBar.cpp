@@ -2,6 +2,7 @@
 
 #include "resources/Resources.h"
 #include "ui/kit/Images.h"
+#include "ui/kit/Outlines.h"
 #include "ui/modulation/amount/ModulationSources.h"
 
 namespace
@@ -9,14 +10,6 @@ namespace
 juce::Image picture (const Resources::Asset& asset)
 {
     return embeddedPicture (asset);
-}
-
-juce::Path strokeOutline (const juce::Path& path)
-{
-    juce::Path outline;
-    juce::PathStrokeType (1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
-        .createStrokedPath (outline, path);
-    return outline;
 }
 
 constexpr int statusTextColourId = 0x2229001;
@@ -96,7 +89,7 @@ void SondrelClipButton::resized()
     soft.addCentredArc (m + g / 2.0f, h - m, g / 2.0f, d / 2.0f, 0.0f, 1.5f * juce::MathConstants<float>::pi,
                         2.5f * juce::MathConstants<float>::pi, true);
 
-    icons = { strokeOutline (none), strokeOutline (hard), strokeOutline (soft) };
+    icons = { strokedOutline (none), strokedOutline (hard), strokedOutline (soft) };
     discGradient = juce::ColourGradient (colourSlots[0].withAlpha ((juce::uint8) 0x1a), w / 2.0f, h / 2.0f,
                                          juce::Colours::transparentBlack, w, h / 2.0f, true);
     disc.clear();

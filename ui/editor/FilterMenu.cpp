@@ -3,31 +3,18 @@
 #include "resources/Resources.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/KorLnF.h"
+#include "ui/kit/Outlines.h"
 
 #include <cmath>
 
 namespace
 {
-int roundIndex (double value) noexcept
-{
-    const auto rounded = std::floor (value + 0.5);
-    return std::isfinite (rounded) ? static_cast<int> (std::clamp (rounded, -1.0e6, 1.0e6)) : 0;
-}
-
 juce::Path readIcon (const unsigned char* data, int size)
 {
     juce::Path path;
     if (data != nullptr && size > 0)
         path.loadPathFromData (data, (size_t) size);
     return path;
-}
-
-juce::Path stroked (const juce::Path& path)
-{
-    juce::Path outline;
-    juce::PathStrokeType (1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
-        .createStrokedPath (outline, path);
-    return outline;
 }
 
 juce::Colour whiteAt (float brightness, int alpha)
@@ -50,7 +37,7 @@ float textWidth (const juce::String& text, float height)
 
 int shownSlot (const KorParam& selectedTab, const FilterOrderMap& orderMap) noexcept
 {
-    return orderMap.slotAt (std::clamp (roundIndex (selectedTab.plain()), 0, FilterOrderMap::numPositions - 1));
+    return orderMap.slotAt (std::clamp (readIndex (selectedTab), 0, FilterOrderMap::numPositions - 1));
 }
 
 //==============================================================================
@@ -81,7 +68,7 @@ void FilterButton::resized()
     backgroundPath.clear();
     backgroundPath.addRoundedRectangle (2.5f, 2.5f, std::max (0.0f, w - 5.0f), std::max (0.0f, h - 5.0f),
                                         cornerRadiusOf (*this));
-    outlinePath = stroked (backgroundPath);
+    outlinePath = strokedOutline (backgroundPath);
     iconPath = readIcon (iconData, iconSize);
     iconPath.applyTransform (juce::AffineTransform::translation (106.0f, 3.0f));
 }
@@ -185,9 +172,9 @@ void FilterButtonGrid::chooseType (int type)
 
 bool FilterButtonGrid::update (bool force)
 {
-    const auto tab = std::clamp (roundIndex (selectedTab->plain()), 0, FilterOrderMap::numPositions - 1);
+    const auto tab = std::clamp (readIndex (*selectedTab), 0, FilterOrderMap::numPositions - 1);
     const auto slot = orderMap.slotAt (tab);
-    const auto type = roundIndex (selectedFilter[(size_t) slot]->plain());
+    const auto type = readIndex (*selectedFilter[(size_t) slot]);
     if (! force && tab == lastTab && type == highlightedType && slot == lastSlot)
         return false;
     lastTab = tab;
@@ -260,9 +247,9 @@ FilterInfoPane::FilterInfoPane (const FilterCatalogue& catalogueToShow, KorParam
 
 bool FilterInfoPane::update (bool force)
 {
-    const auto tab = std::clamp (roundIndex (selectedTab->plain()), 0, FilterOrderMap::numPositions - 1);
+    const auto tab = std::clamp (readIndex (*selectedTab), 0, FilterOrderMap::numPositions - 1);
     const auto slot = orderMap.slotAt (tab);
-    const auto type = roundIndex (selectedFilter[(size_t) slot]->plain());
+    const auto type = readIndex (*selectedFilter[(size_t) slot]);
     const auto hovered = *hoveredIndex;
     if (! force && tab == lastTab && slot == lastSlot && type == lastType && hovered == lastHovered)
         return false;
@@ -324,7 +311,7 @@ void FilterInfoPane::showEntry()
         saturation.lineTo (21.0f, 15.0f);
         saturation.lineTo (21.0f, 9.0f);
     }
-    saturationIcon = stroked (saturation);
+    saturationIcon = strokedOutline (saturation);
     layOutDescription();
     const auto x = saturationArea.getX() + textWidth (saturationText, 12.0f) + 2.0f;
     saturationIcon.applyTransform (juce::AffineTransform::translation (x, saturationArea.getCentreY() - 15.0f));
@@ -347,7 +334,7 @@ void FilterInfoPane::showEntry()
     glyph.startNewSubPath (6.5f, 12.5f);
     glyph.lineTo (10.5f, 12.5f);
     glyph.addEllipse (0.5f, 0.5f, 16.0f, 16.0f);
-    selfResonatingIcon = stroked (glyph);
+    selfResonatingIcon = strokedOutline (glyph);
     const juce::Rectangle<float> box (f + textWidth (selfResonatingText, 12.0f) + 4.0f, saturationArea.getY(), 20.0f,
                                       20.0f);
     selfResonatingIcon.applyTransform (

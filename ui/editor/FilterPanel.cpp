@@ -120,11 +120,13 @@ FilterContainer::FilterContainer (int slotIndex, FilterContainerArgs args)
                     args.params->modulationSlotNames, false, -1)
 {
     setPaintingIsUnclipped (true);
+    // Each text is read again once its suffix is set, so that the first one carries its unit as well.
     coarseTune.suffix = "s";
+    coarseTune.update (true);
     fineTune.noteNamesAllowed = false;
     fineTune.setUnitText ("Cent");
-    fineTune.update (true);
     fineTune.suffix = "c";
+    fineTune.update (true);
 
     resonanceLegend.setResonanceMode();
     frequencyLabel.refreshText();

@@ -53,6 +53,8 @@ public:
 
     int getSlot() const noexcept { return slot; }
     SondrelKnob& getCutoffKnob() noexcept { return cutoffKnob; }
+    SondrelCoarseTextSlider& getCoarseTune() noexcept { return coarseTune; }
+    SondrelFineTextSlider& getFineTune() noexcept { return fineTune; }
     SondrelFilterParameterSlider& getSlider (int index) noexcept { return *sliders()[(size_t) index]; }
     SondrelLevelMeter& getInputMeter() noexcept { return inputMeter; }
     SondrelLevelMeter& getOutputMeter() noexcept { return outputMeter; }

@@ -3,26 +3,12 @@
 #include "resources/Resources.h"
 #include "ui/editor/FilterOrderMap.h"
 #include "ui/kit/Images.h"
+#include "ui/kit/Outlines.h"
 
 #include <cmath>
 
 namespace
 {
-int roundIndex (double value) noexcept
-{
-    const auto rounded = std::floor (value + 0.5);
-    return std::isfinite (rounded) ? static_cast<int> (std::clamp (rounded, -1.0e6, 1.0e6)) : 0;
-}
-
-juce::Path strokedOutline (const juce::Path& path, float thickness,
-                           juce::PathStrokeType::JointStyle joints = juce::PathStrokeType::curved,
-                           juce::PathStrokeType::EndCapStyle ends = juce::PathStrokeType::rounded)
-{
-    juce::Path outline;
-    juce::PathStrokeType (thickness, joints, ends).createStrokedPath (outline, path);
-    return outline;
-}
-
 using Points = std::initializer_list<juce::Point<float>>;
 
 void addLine (juce::Path& path, Points points)
@@ -152,8 +138,8 @@ FilterRoutingButton::FilterRoutingButton (KorParam* routingParam, KorParam* orde
 
 bool FilterRoutingButton::update (bool force)
 {
-    const auto mode = roundIndex (routing->plain());
-    const auto order = roundIndex (filterOrder->plain());
+    const auto mode = readIndex (*routing);
+    const auto order = readIndex (*filterOrder);
     const auto shown =
         popupDisplay != nullptr && popupDisplay->isShowing() && popupDisplay->getPopupName() == "FilterRouting";
     if (! force && mode == lastRouting && shown == menuShown && order == lastOrder)
@@ -231,7 +217,7 @@ void FilterRoutingButton::mouseDown (const juce::MouseEvent& event)
     if (hoverZone == 1 || hoverZone == 2)
     {
         const auto range = routing->getRange();
-        auto next = static_cast<float> (roundIndex (routing->plain()) + (hoverZone == 1 ? -1 : 1));
+        auto next = static_cast<float> (readIndex (*routing) + (hoverZone == 1 ? -1 : 1));
         if (next < range.startFloat)
             next = range.endFloat;
         else if (next > range.endFloat)
@@ -256,7 +242,8 @@ void FilterRoutingOption::resized()
     const auto w = static_cast<float> (getWidth()), h = static_cast<float> (getHeight());
     backgroundPath.clear();
     backgroundPath.addRoundedRectangle (1.0f, 1.0f, std::max (0.0f, w - 2.0f), std::max (0.0f, h - 2.0f), 5.0f);
-    outlinePath = strokedOutline (backgroundPath, 1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
+    outlinePath.clear();
+    juce::PathStrokeType (1.0f).createStrokedPath (outlinePath, backgroundPath);
     const juce::Rectangle<float> area (4.0f, 5.0f, w - 8.0f, h - 10.0f);
     if (! area.isEmpty())
         diagramPath.applyTransform (diagramPath.getTransformToScaleToFit (area, true));
@@ -319,7 +306,7 @@ FilterRoutingMenu::FilterRoutingMenu (KorParam* routingParam, int orderToShow)
 
 bool FilterRoutingMenu::update (bool force)
 {
-    const auto mode = roundIndex (routing->plain());
+    const auto mode = readIndex (*routing);
     if (! force && mode == lastRouting)
         return false;
     lastRouting = mode;

@@ -2,6 +2,8 @@
 
 #include "resources/Resources.h"
 #include "ui/kit/Images.h"
+#include "ui/kit/Outlines.h"
+#include "ui/kit/ParamComponent.h"
 
 #include <cmath>
 
@@ -12,23 +14,9 @@ juce::Image picture (const Resources::Asset& asset)
     return embeddedPicture (asset);
 }
 
-int roundIndex (double value) noexcept
-{
-    const auto rounded = std::floor (value + 0.5);
-    return std::isfinite (rounded) ? static_cast<int> (std::clamp (rounded, -1.0e6, 1.0e6)) : 0;
-}
-
 int selectedPosition (const KorParam& selectedTab) noexcept
 {
-    return std::clamp (roundIndex (selectedTab.plain()), 0, FilterOrderMap::numPositions - 1);
-}
-
-juce::Path strokedOutline (const juce::Path& path, float thickness)
-{
-    juce::Path outline;
-    juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
-        .createStrokedPath (outline, path);
-    return outline;
+    return std::clamp (readIndex (selectedTab), 0, FilterOrderMap::numPositions - 1);
 }
 
 juce::Path readPathStream (const Resources::Asset& asset)
@@ -126,7 +114,7 @@ bool FilterTabModIndicator::drives (const AmountRef& amount) noexcept
     const auto nonZero = [] (double value) { return ! (value == 0.0); };
     if (nonZero (amount.left->plain()))
         return true;
-    return amount.right != nullptr && nonZero (amount.right->plain()) && roundIndex (amount.mode->plain()) == 2;
+    return amount.right != nullptr && nonZero (amount.right->plain()) && readIndex (*amount.mode) == 2;
 }
 
 bool FilterTabModIndicator::update (bool force)
@@ -244,7 +232,7 @@ bool FilterTab::update (bool force)
 {
     const auto s = orderMap.slotAt (position);
     // The type that sounds: the engine rounds the value as well.
-    const auto shownType = std::max (0, roundIndex (selectedFilter[(size_t) s]->plain()));
+    const auto shownType = std::max (0, readIndex (*selectedFilter[(size_t) s]));
     const auto on = filterPower[(size_t) s]->plain() > 0.5;
     const auto sel = selectedPosition (*selectedTab) == position;
 

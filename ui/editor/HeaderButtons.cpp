@@ -2,19 +2,12 @@
 
 #include "resources/Resources.h"
 #include "ui/kit/Images.h"
+#include "ui/kit/Outlines.h"
 
 #include <cmath>
 
 namespace
 {
-juce::Path strokedOutline (const juce::Path& path, float thickness)
-{
-    juce::Path outline;
-    juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
-        .createStrokedPath (outline, path);
-    return outline;
-}
-
 juce::Image cornerPicture()
 {
     return embeddedPicture (Resources::settingsCorner);

@@ -1,17 +1,10 @@
 #include "ui/editor/MidiLearn.h"
 
 #include "ui/kit/KorLnF.h"
+#include "ui/kit/Outlines.h"
 
 namespace
 {
-juce::Path strokedOutline (const juce::Path& path, float thickness)
-{
-    juce::Path outline;
-    juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
-        .createStrokedPath (outline, path);
-    return outline;
-}
-
 juce::Path openRect (std::initializer_list<juce::Point<float>> points)
 {
     juce::Path path;

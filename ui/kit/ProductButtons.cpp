@@ -2,20 +2,13 @@
 
 #include "ui/kit/Artwork.h"
 #include "ui/kit/KorLnF.h"
+#include "ui/kit/Outlines.h"
 
 #include <numbers>
 
 namespace
 {
 constexpr auto pi = std::numbers::pi_v<float>;
-
-juce::Path stroked (const juce::Path& source, float width)
-{
-    juce::Path result;
-    juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
-        .createStrokedPath (result, source);
-    return result;
-}
 } // namespace
 
 //==============================================================================
@@ -30,7 +23,7 @@ void BypassButton::resized()
     symbol.startNewSubPath (c, 0.45f * c);
     symbol.lineTo (c, 0.9f * c);
     symbol.addCentredArc (c, c, c * 0.5f, c * 0.5f, 0.0f, 0.25f * pi, 1.75f * pi, true);
-    iconPath = stroked (symbol, 2.0f);
+    iconPath = strokedOutline (symbol, 2.0f);
 }
 
 void BypassButton::paint (juce::Graphics& g)
@@ -137,7 +130,7 @@ void CloseButton::resized()
     cross.lineTo (w - inset, w - inset);
     cross.startNewSubPath (w - inset, inset);
     cross.lineTo (inset, w - inset);
-    crossPath = stroked (cross, 2.0f);
+    crossPath = strokedOutline (cross, 2.0f);
 }
 
 void CloseButton::paintButton (juce::Graphics& g, bool highlighted, bool down)
@@ -225,7 +218,7 @@ void PresetLockButton::buildIcons()
     shackle.lineTo (cx - 2.0f, cy - 1.0f);
     closed.addPath (shackle);
 
-    icons = { stroked (open, 1.0f), stroked (closed, 1.0f) };
+    icons = { strokedOutline (open, 1.0f), strokedOutline (closed, 1.0f) };
     for (auto& icon : icons)
         icon.addEllipse (cx - 1.0f, cy + 1.0f, 2.0f, 2.0f);
 

@@ -68,6 +68,15 @@ public:
     CloseButton();
 
     juce::String getTooltip() override { return "Close"; }
+
+    /** The cross's distance from the button's edges, in pixels; 3 unless the owner asks for another. */
+    void setInset (float newInset)
+    {
+        inset = newInset;
+        resized();
+        repaint();
+    }
+
     void resized() override;
     void paintButton (juce::Graphics&, bool highlighted, bool down) override;
 

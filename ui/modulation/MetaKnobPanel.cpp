@@ -66,7 +66,8 @@ void MetaKnobKnob::resized()
 {
     if (getHeight() <= 1)
         return;
-    BasicControl::resized();
+    // Past BasicKnob on purpose: this knob builds its own look in place of the default one.
+    BasicControl::resized(); // NOLINT(bugprone-parent-virtual-call)
     look = SlotLook::build (colours, slot, (float) getHeight(), false);
     trackColour = colours.slots[(size_t) slot].gradientBottom[0].withAlpha (SlotLook::dimAlpha);
 

@@ -46,7 +46,8 @@ ModKnob::ModKnob (KorParam& boundParam, ModulationSlotColours& slotColours, int 
 
 void ModKnob::resized()
 {
-    BasicControl::resized();
+    // Past BasicKnob on purpose: this knob paints its own look, not the default one.
+    BasicControl::resized(); // NOLINT(bugprone-parent-virtual-call)
     // No text entry: the whole knob is its body.
     textArea = juce::Rectangle<int>();
     textEditor.setBounds ({});

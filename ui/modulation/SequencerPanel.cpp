@@ -373,8 +373,8 @@ void SequencerGrids::mouseExit (const juce::MouseEvent&)
 
 void SequencerGrids::paint (juce::Graphics& g)
 {
-    const auto [ex, ey, ew, eh] =
-        std::tuple { editorBounds.getX(), editorBounds.getY(), editorBounds.getWidth(), editorBounds.getHeight() };
+    const auto ex = editorBounds.getX(), ey = editorBounds.getY();
+    const auto ew = editorBounds.getWidth(), eh = editorBounds.getHeight();
     const auto line = [&] (float y, juce::Colour colour, float thickness)
     {
         g.setColour (colour);

@@ -1,7 +1,5 @@
 #include "dsp/blocks/delay/SwapDelayBuffer.h"
 
-#include "dsp/blocks/delay/LagrangeTaps.h"
-
 #include <algorithm>
 
 SwapDelayBuffer::SwapDelayBuffer()
@@ -44,6 +42,11 @@ void SwapDelayBuffer::swap() noexcept
 
 double SwapDelayBuffer::read (double delay) noexcept
 {
+    return read (delayFor (delay));
+}
+
+double SwapDelayBuffer::read (const LagrangeDelay& delay) noexcept
+{
     clearStep();
-    return LagrangeTaps { writePosition, length, length - 5.0, delay }.sum (active);
+    return LagrangeTaps { writePosition, length, delay }.sum (active);
 }

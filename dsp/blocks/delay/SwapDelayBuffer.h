@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/blocks/delay/LagrangeTaps.h"
+
 #include <vector>
 
 /** A delay buffer that owns two memories: one in use, while the other is zeroed a little at every read, so
@@ -24,6 +26,12 @@ public:
 
     /** One `clearStep`, then the value `delay` samples behind the write position (limited to the length). */
     double read (double delay) noexcept;
+
+    /** As `read`, with a delay formed beforehand for this buffer's length by `delayFor`. */
+    double read (const LagrangeDelay& delay) noexcept;
+
+    /** A delay for `read`, limited as `read (double)` limits it. */
+    LagrangeDelay delayFor (double delay) const noexcept { return { length - 5.0, delay }; }
 
     double* active = nullptr;
     int length = capacity;

@@ -53,6 +53,7 @@ void MultiLadder4::updateCoefficients()
     g = prewarp (fc);
     inputCompensation = 1.0 + k / 2.0;
     G = 1.0 / (1.0 + g);
+    gG = g * G;
     G2 = G * G;
     G3 = G2 * G;
     G4 = G3 * G;
@@ -60,6 +61,11 @@ void MultiLadder4::updateCoefficients()
     cLP2 = g * g * G3;
     cLP3 = g * g * g * G4;
     normLP = 1.0 / (1.0 + k * g * g * g * g * G4);
+    feedbackG = k * G * normLP;
+    feedbackC1 = k * cLP1 * normLP;
+    feedbackC2 = k * cLP2 * normLP;
+    feedbackC3 = k * cLP3 * normLP;
+    stateWeight = 1.0 - gG;
     normHP = 1.0 / (1.0 + k * G4);
 
     // Saturation grows with the cutoff and falls with the pole count; at cutoff 0 there is none and no clamp.
@@ -85,15 +91,21 @@ double MultiLadder4::process()
     const auto strength = saturation * 0.148148148148;
     const auto x = ladderClip (*input * inGain) * inputCompensation;
 
+    // The low-pass loop's latency is its whole cost: the fourth stage's state reaches the first stage of the next
+    // sub-sample through the feedback, and each stage waits for the one before. So the feedback takes the fourth
+    // state's product last, and a stage's integrator sum s + g (in - (g in + s) G) is formed as (1 - g G) s + g G in,
+    // whose product with the state is ready before the input arrives. Both are the same to rounding.
     auto& L = lowStates;
-    const auto feedback = G * L[3] + cLP1 * L[2] + cLP2 * L[1] + cLP3 * L[0];
-    auto stageInput = (x - k * feedback) * normLP;
+    const auto earlierStates = feedbackC3 * L[0] + feedbackC2 * L[1] + feedbackC1 * L[2];
+    auto stageInput = x * normLP - earlierStates - feedbackG * L[3];
     std::array<double, 5> low {};
     for (size_t n = 0; n < 4; ++n)
     {
-        const auto linear = (g * stageInput + L[n]) * G;
-        const auto step = g * (stageInput - linear);
-        low[n] = saturatingIntegrate (L[n], step, strength, limit);
+        const auto sum = stateWeight * L[n] + gG * stageInput;
+        const auto step = sum - L[n];
+        const auto t = std::clamp (sum, -limit, limit);
+        low[n] = t - (strength * t) * (t * t);
+        L[n] = low[n] + step;
         stageInput = low[n];
     }
 

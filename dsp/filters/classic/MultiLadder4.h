@@ -36,6 +36,10 @@ private:
     double k = 0.0;
     double inputCompensation = 1.0;
     double G = 1.0, G2 = 1.0, G3 = 1.0, G4 = 1.0;
+    double gG = 0.0;          ///< g G, the gain of a low-pass stage's integrator step
+    double stateWeight = 1.0; ///< 1 - g G, the weight of a low-pass stage's state in its integrator sum
+    /** k normLP times G, cLP1, cLP2 and cLP3: the feedback of the low-pass loop, folded into its normalisation. */
+    double feedbackG = 0.0, feedbackC1 = 0.0, feedbackC2 = 0.0, feedbackC3 = 0.0;
     double cLP1 = 0.0, cLP2 = 0.0, cLP3 = 0.0;
     double normLP = 1.0, normHP = 1.0;
     double saturation = 0.0;

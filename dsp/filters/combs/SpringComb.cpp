@@ -52,8 +52,8 @@ void SpringComb::updateCoefficients()
     const auto rho = 0.15 * tw * tw + 1.001;
     for (size_t i = 0; i < (size_t) combsPerBank; ++i)
     {
-        delays[0][i] = length;
-        delays[1][i] = length * rho;
+        delays[0][i] = banks[0][i].delayFor (length);
+        delays[1][i] = banks[1][i].delayFor (length * rho);
         length *= rho * rho;
     }
 }

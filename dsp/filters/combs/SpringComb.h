@@ -37,7 +37,9 @@ private:
 
     bool rightChannel = false;
     std::array<std::array<SwapDelayBuffer, combsPerBank>, 2> banks;
-    std::array<std::array<double, combsPerBank>, 2> delays {}, damped {}, feedback {};
+    /** Each comb's delay, formed once per base-rate sample for the reads of its sub-samples. */
+    std::array<std::array<LagrangeDelay, combsPerBank>, 2> delays {};
+    std::array<std::array<double, combsPerBank>, 2> damped {}, feedback {};
     std::array<EaseSmoother, 3> signs;
     double signStep = 10.0 / 44100.0;
     double dampingScale = 0.0;

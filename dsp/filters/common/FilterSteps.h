@@ -10,7 +10,9 @@ namespace filtersteps
 inline double saturatingIntegrate (double& state, double step, double strength, double limit) noexcept
 {
     const auto sum = std::clamp (state + step, -limit, limit);
-    const auto shaped = sum * (1.0 - strength * sum * sum);
+    // sum (1 - strength sum^2) as sum - (strength sum) sum^2: the two products run side by side, which takes one
+    // operation off the path that chained stages wait on; the value is the same to rounding.
+    const auto shaped = sum - (strength * sum) * (sum * sum);
     state = shaped + step;
     return shaped;
 }

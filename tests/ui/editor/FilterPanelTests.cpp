@@ -60,6 +60,29 @@ TEST_F (Panel, AClickOnTheCutoffScalesTopLabelSetsHalfTheCutoff)
     EXPECT_EQ (params().filter[0].cutoff->getCurrentValueAsText(), "659.3Hz");
 }
 
+TEST_F (Panel, TheTuningSlidersShowSemitonesAndCentsWithTheirUnitsFromTheFirstText)
+{
+    auto& cutoff = *params().filter[1].cutoff;
+    set (cutoff, 0.5 + 1.25 / 120.0); // 1.25 semitones above the middle
+    set (*params().global.filterOrder, 0);
+    set (*params().editor.selectedTab, 1);
+    window.getFiltersUI().update (false);
+    auto& panel = *window.getFiltersUI().getContainer();
+    auto& semitones = panel.getCoarseTune();
+    auto& cents = panel.getFineTune();
+    EXPECT_EQ (semitones.getValueText(), juce::String ("1s")) << "a new panel";
+    EXPECT_EQ (cents.getValueText(), juce::String ("25c")) << "a new panel";
+
+    for (const auto& [plain, coarse, fine] : { std::tuple { 0.5, "0s", "0c" }, std::tuple { 1.0, "60s", "0c" } })
+    {
+        set (cutoff, plain);
+        semitones.update (false);
+        cents.update (false);
+        EXPECT_EQ (semitones.getValueText(), juce::String (coarse)) << plain;
+        EXPECT_EQ (cents.getValueText(), juce::String (fine)) << plain;
+    }
+}
+
 namespace
 {
 /** The panel in a window on the desktop, clicked through its peer as the host delivers it. */

@@ -15,8 +15,8 @@ PopupDisplay::~PopupDisplay()
     removeAllChildren();
 }
 
-void PopupDisplay::showPopup (juce::String name, std::unique_ptr<juce::Component> newContent, juce::Point<int> position,
-                              juce::Component* target)
+void PopupDisplay::showPopup (const juce::String& name, std::unique_ptr<juce::Component> newContent,
+                              juce::Point<int> position, juce::Component* target)
 {
     if (newContent == nullptr)
         throw std::runtime_error ("Parent component of target popup component is nullptr! -> did you forget to "
@@ -29,10 +29,10 @@ void PopupDisplay::showPopup (juce::String name, std::unique_ptr<juce::Component
     for (auto* c = target; c != nullptr && c != window; c = c->getParentComponent())
         position += c->getPosition();
 
-    showPopupAt (std::move (name), std::move (newContent), position, false);
+    showPopupAt (name, std::move (newContent), position, false);
 }
 
-void PopupDisplay::showPopupAt (juce::String name, std::unique_ptr<juce::Component> newContent,
+void PopupDisplay::showPopupAt (const juce::String& name, std::unique_ptr<juce::Component> newContent,
                                 juce::Point<int> position, bool withShadow)
 {
     setAlwaysOnTop (true);

@@ -18,10 +18,10 @@ public:
 
     /** Shows `content` with its top-left corner at `position` in `target`'s coordinates, without the
         shadow. Throws std::runtime_error without a content or while the display is not visible. */
-    void showPopup (juce::String name, std::unique_ptr<juce::Component> content, juce::Point<int> position,
+    void showPopup (const juce::String& name, std::unique_ptr<juce::Component> content, juce::Point<int> position,
                     juce::Component* target);
     /** Shows `content` at `position` in the display's own coordinates. */
-    void showPopupAt (juce::String name, std::unique_ptr<juce::Component> content, juce::Point<int> position,
+    void showPopupAt (const juce::String& name, std::unique_ptr<juce::Component> content, juce::Point<int> position,
                       bool withShadow);
     /** Removes the popup; the content stays owned until the next one replaces it. */
     void closePopup();

@@ -74,7 +74,7 @@ std::unique_ptr<ModulationButton> ModulationButton::stereo (const juce::String& 
                                                             ModulationSlotColours& colours,
                                                             const std::array<juce::String, numSlots>& slotNames)
 {
-    return std::make_unique<ModulationButton> (name, std::move (sources), colours, slotNames, false, -1);
+    return std::make_unique<ModulationButton> (name, sources, colours, slotNames, false, -1);
 }
 
 std::unique_ptr<ModulationButton>
@@ -89,7 +89,7 @@ ModulationButton::mono (const juce::String& name, const std::array<KorParam*, nu
             sources.amounts[s] = { amounts[s], amounts[s] };
     sources.power = power;
     sources.liveValues = liveValues;
-    return std::make_unique<ModulationButton> (name, std::move (sources), colours, slotNames, true, ownSlot);
+    return std::make_unique<ModulationButton> (name, sources, colours, slotNames, true, ownSlot);
 }
 
 ModulationButton::ModulationButton (const juce::String& buttonName, ModulationSources sourcesToUse,
@@ -99,7 +99,7 @@ ModulationButton::ModulationButton (const juce::String& buttonName, ModulationSo
       slots ((size_t) numSlots),
       name (buttonName),
       monoForm (isMono),
-      sources (std::move (sourcesToUse)),
+      sources (sourcesToUse),
       colours (colourRecord),
       slotNames (names),
       ownSlot (isMono ? own : -1)

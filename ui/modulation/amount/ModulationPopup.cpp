@@ -590,6 +590,7 @@ ModulationPopup::ModulationPopup (const juce::String& popupName, const Modulatio
         closeButton.setBounds ((int) B.getWidth() - 20, 4, 16, 16);
     }
 
+    closeButton.setInset (4.0f);
     closeButton.addListener (this);
     addAndMakeVisible (closeButton);
 
@@ -714,7 +715,13 @@ void ModulationPopup::mouseDown (const juce::MouseEvent&)
 
 void ModulationPopup::mouseDrag (const juce::MouseEvent& event)
 {
-    auto position = dragStart + (event.getScreenPosition() - event.getMouseDownScreenPosition());
+    // The offset in the parent's units: a scaled editor moves the pointer further on screen than the popup moves.
+    const auto inParent = [this] (juce::Point<int> onScreen)
+    {
+        auto* parent = getParentComponent();
+        return parent != nullptr ? parent->getLocalPoint (nullptr, onScreen) : onScreen;
+    };
+    auto position = dragStart + (inParent (event.getScreenPosition()) - inParent (event.getMouseDownScreenPosition()));
     if (popupDisplay != nullptr)
     {
         position.x = juce::jlimit (0, juce::jmax (0, popupDisplay->getWidth() - getWidth()), position.x);

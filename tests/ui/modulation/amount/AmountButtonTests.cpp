@@ -206,6 +206,34 @@ TEST_F (AmountTest, APopupDraggedAgainstTheDisplaysEdgeStopsThere)
                juce::Point<int> (window->getWidth() - popup->getWidth(), window->getHeight() - popup->getHeight()));
 }
 
+TEST_F (AmountTest, ADraggedPopupFollowsThePointerWhateverTheEditorsScale)
+{
+    // The window shown at twice its size, as the editor shows it at 200 %.
+    juce::Component frame;
+    window->removeFromDesktop();
+    frame.setBounds (0, 0, 2 * window->getWidth(), 2 * window->getHeight());
+    frame.addAndMakeVisible (*window);
+    window->setTransform (juce::AffineTransform::scale (2.0f));
+    frame.addToDesktop (0);
+    frame.setVisible (true);
+
+    addButton ("Cutoff", Destination::cutoff, cutoffBounds);
+    power (0, true);
+    click (cutoffBounds.getCentre() * 2);
+    auto* popup = shownPopup();
+    ASSERT_NE (popup, nullptr);
+
+    const auto start = popup->getPosition();
+    const auto grip = (start + juce::Point<int> (8, 40)) * 2; // the body, left of the slider, on screen
+    drag (grip, grip + juce::Point<int> (60, 40));
+    EXPECT_EQ (popup->getPosition(), start + juce::Point<int> (30, 20));
+
+    window->popupDisplay.closePopup();
+    frame.removeFromDesktop();
+    frame.removeChildComponent (window.get());
+    window->setTransform ({});
+}
+
 TEST_F (AmountTest, AnUnmodulatedDestinationShowsADimIconThatBrightensUnderTheMouse)
 {
     auto& button = addButton ("Cutoff", Destination::cutoff, cutoffBounds);
