@@ -241,6 +241,42 @@ juce::Image drawnAfresh (juce::Component& knob, float factor)
     return image;
 }
 
+/** Collects the areas that its children ask to have redrawn, as a window collects them for its next paint. */
+struct RepaintRecorder : juce::CachedComponentImage
+{
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override
+    {
+        everything = true;
+        return true;
+    }
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        areas.add (area);
+        return true;
+    }
+    void releaseResources() override {}
+
+    juce::RectangleList<int> areas;
+    bool everything = false;
+};
+
+/** Redraws `screen` only where `parent`'s children asked for it, as a window does. */
+void redrawWhereAsked (juce::Component& parent, RepaintRecorder& recorder, juce::Image& screen, float factor)
+{
+    auto areas = recorder.everything ? juce::RectangleList<int> (parent.getLocalBounds()) : recorder.areas;
+    for (const auto& area : areas)
+    {
+        screen.clear ((area.toFloat() * factor).getSmallestIntegerContainer());
+        juce::Graphics g (screen);
+        g.addTransform (juce::AffineTransform::scale (factor));
+        g.reduceClipRegion (area);
+        parent.paintEntireComponent (g, true);
+    }
+    recorder.areas.clear();
+    recorder.everything = false;
+}
+
 int differingPixels (const juce::Image& a, const juce::Image& b)
 {
     if (a.getBounds() != b.getBounds())
@@ -257,7 +293,7 @@ int differingPixels (const juce::Image& a, const juce::Image& b)
 
 // Frame after frame, as the poll timer drives it, the knob's buffered picture is exactly the one that drawing
 // its state afresh gives: when only the arcs move, when the value moves under them, and when the type changes
-// the ticks.
+// the ticks. A screen redrawn only where the knob asks for it shows the same picture.
 TEST_F (Knobs, TheBufferedPictureIsTheStateDrawnAfreshPixelForPixel)
 {
     struct Frame
@@ -290,9 +326,16 @@ TEST_F (Knobs, TheBufferedPictureIsTheStateDrawnAfreshPixelForPixel)
             KorParam& param = isCutoff ? static_cast<KorParam&> (*slot().cutoff) : *slot().resonance;
             const auto destination = isCutoff ? Destination::cutoff : Destination::resonance;
             set (*slot().selectedFilter, plain);
-            knob->setVisible (true);
+            juce::Component parent;
+            auto* recorder = new RepaintRecorder();
+            parent.setCachedComponentImage (recorder);
+            parent.setBounds (knob->getBounds());
+            parent.addAndMakeVisible (*knob);
+            parent.setVisible (true);
             knob->timerCallback();
             auto previous = buffered (*knob, factor);
+            auto screen = blankPicture (parent, factor);
+            redrawWhereAsked (parent, *recorder, screen, factor);
 
             for (const auto& frame : frames)
             {
@@ -311,6 +354,8 @@ TEST_F (Knobs, TheBufferedPictureIsTheStateDrawnAfreshPixelForPixel)
                                    + juce::String (juce::roundToInt (factor * 100.0f)) + " %";
                 EXPECT_EQ (differingPixels (shown, drawnAfresh (*knob, factor)), 0) << label;
                 EXPECT_GT (differingPixels (shown, previous), 0) << label << ": the frame showed no change";
+                redrawWhereAsked (parent, *recorder, screen, factor);
+                EXPECT_EQ (differingPixels (screen, shown), 0) << label << ", on the screen";
                 previous = shown;
             }
         }

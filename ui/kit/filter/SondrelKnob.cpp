@@ -277,7 +277,8 @@ bool SondrelKnob::update (bool force)
 
 void SondrelKnob::timerCallback()
 {
-    const auto before = liveArcArea();
+    const auto beforeA = areaOf (liveArcA), beforeB = areaOf (liveArcB);
+    const auto liveBeforeA = cachedLiveA, liveBeforeB = cachedLiveB;
     if (! update (false))
         return;
     if (! onlyLiveArcsChanged)
@@ -285,15 +286,19 @@ void SondrelKnob::timerCallback()
         repaint();
         return;
     }
-    // Only the arcs moved: the screen is redrawn where they were and are, and the knob's picture keeps its
-    // unmoving layers.
+    // Only the arcs moved: the screen is redrawn where each moving arc was and is, and the knob's picture keeps
+    // its unmoving layers.
     const juce::ScopedValueSetter<bool> arcsOnly (repaintingLiveArcs, true);
-    repaint (before.getUnion (liveArcArea()));
+    if (cachedLiveA != liveBeforeA)
+        repaint (beforeA.getUnion (areaOf (liveArcA)));
+    if (cachedLiveB != liveBeforeB)
+        repaint (beforeB.getUnion (areaOf (liveArcB)));
 }
 
-juce::Rectangle<int> SondrelKnob::liveArcArea() const
+juce::Rectangle<int> SondrelKnob::areaOf (const juce::Path& arc)
 {
-    const auto bounds = liveArcA.getBounds().getUnion (liveArcB.getBounds());
+    // A margin of a pixel for the edges that antialiasing touches.
+    const auto bounds = arc.getBounds();
     return bounds.isEmpty() ? juce::Rectangle<int>() : bounds.getSmallestIntegerContainer().expanded (1);
 }
 

@@ -50,7 +50,7 @@ private:
     class LayeredImage;
 
     void updateLiveArcs();
-    juce::Rectangle<int> liveArcArea() const;
+    static juce::Rectangle<int> areaOf (const juce::Path& arc);
     void paintUnmovingLayers (juce::Graphics&);
     void paintMovingLayers (juce::Graphics&);
 
