@@ -51,6 +51,34 @@ bench: packages test-packages $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target benchmarks
 	tools/scripts/run-benchmarks $(BUILD)/bench
 
+# Every test under AddressSanitizer with UndefinedBehaviorSanitizer, then under ThreadSanitizer, each in a
+# build of its own. The suppressions (cmake/sanitizers/) cover only reports from inside other people's code.
+# Ardour's scanners are left out: a program built without the sanitizer cannot load a plug-in built with it.
+# A failed allocation gives null rather than stopping: the delay pool asks for its memory with nothrow new.
+.PHONY: sanitize fuzz
+SANITIZERS := cmake/sanitizers
+SANITIZE_CTEST := --output-on-failure --no-tests=error -E "[Aa]rdour" -j $$(nproc)
+sanitize: packages test-packages
+	cmake --preset asan $(CMAKE_FLAGS)
+	cmake --build build-asan
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1:allocator_may_return_null=1:suppressions=$(CURDIR)/$(SANITIZERS)/asan.supp \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/$(SANITIZERS)/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/$(SANITIZERS)/ubsan.supp \
+	    tools/scripts/with-display ctest --test-dir build-asan $(SANITIZE_CTEST)
+	cmake --preset tsan $(CMAKE_FLAGS)
+	cmake --build build-tsan
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:suppressions=$(CURDIR)/$(SANITIZERS)/tsan.supp \
+	    tools/scripts/with-display ctest --test-dir build-tsan $(SANITIZE_CTEST)
+
+# The fuzzers of the five readers of outside input, built with clang; FUZZ_SECONDS each, two jobs each.
+FUZZ_SECONDS ?= 600
+FUZZERS := StateFuzzer PresetFuzzer ArchiveFuzzer ScaleFuzzer PreferencesFuzzer
+fuzz: packages
+	@$(NEED) clang
+	cmake --preset fuzz $(CMAKE_FLAGS)
+	cmake --build build-fuzz --target fuzzers
+	tools/scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(FUZZERS)
+
 format:
 	@$(NEED) $(FORMAT_PACKAGES)
 	git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format -i

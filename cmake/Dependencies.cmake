@@ -47,6 +47,12 @@ target_compile_definitions(sondrel_juce_base
         JUCE_STANDALONE_APPLICATION=0)
 
 # Apart from the rest, because the development host compiles this module with hosting switched on.
+# JUCE's own undefined behaviour (its GIF decoder, reading the built-in dragging cursor) is reported and passed
+# over, so that cmake/sanitizers/ubsan.supp can name it; our own code still stops at its first report.
+if("undefined" IN_LIST SONDREL_SANITIZE)
+    target_compile_options(sondrel_juce_base PRIVATE -fsanitize-recover=undefined)
+endif()
+
 add_library(sondrel_juce STATIC ${SONDREL_JUCE_PROCESSOR_SOURCES})
 target_link_libraries(sondrel_juce PUBLIC sondrel_juce_base juce_audio_processors)
 target_compile_definitions(sondrel_juce PRIVATE JUCE_STANDALONE_APPLICATION=0)

@@ -1,8 +1,11 @@
 #include "core/midi/Microtuning.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <system_error>
 
 namespace
 {
@@ -51,6 +54,20 @@ long long leadingInteger (const juce::String& text)
     return negative ? -value : value;
 }
 
+/** The number at the start of a word, read as getDoubleValue reads it but without its integer overflow on a long
+    exponent: nothing numeric gives 0, a number beyond the range of a double gives NaN. */
+double numberAtStart (const juce::String& word)
+{
+    const auto text = word.trimStart().toStdString();
+    const auto* begin = text.data() + (text.starts_with ('+') ? 1 : 0);
+    auto value = 0.0;
+
+    if (std::from_chars (begin, text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        return std::numeric_limits<double>::quiet_NaN();
+
+    return value;
+}
+
 /** A pitch line in cents; non-finite when the line names no interval. Only the first word counts: a "." in
     it makes it cents, a "/" a ratio, and otherwise it is a whole-number ratio. */
 double pitchInCents (const juce::String& line)
@@ -58,11 +75,11 @@ double pitchInCents (const juce::String& line)
     const auto word = line.upToFirstOccurrenceOf (" ", false, false).upToFirstOccurrenceOf ("\t", false, false);
 
     if (word.containsChar ('.'))
-        return word.getDoubleValue();
+        return numberAtStart (word);
 
-    const auto ratio = word.containsChar ('/') ? word.upToFirstOccurrenceOf ("/", false, false).getDoubleValue()
-                                                     / word.fromFirstOccurrenceOf ("/", false, false).getDoubleValue()
-                                               : word.getDoubleValue();
+    const auto ratio = word.containsChar ('/') ? numberAtStart (word.upToFirstOccurrenceOf ("/", false, false))
+                                                     / numberAtStart (word.fromFirstOccurrenceOf ("/", false, false))
+                                               : numberAtStart (word);
 
     return 1200.0 * std::log2 (std::abs (ratio));
 }

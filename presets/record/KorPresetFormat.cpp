@@ -13,6 +13,14 @@
 
 namespace
 {
+/** A parameter value from a file, narrowed to float: a number beyond float's range is held at the largest
+    float, so that the record can be written out again (JSON has no infinity). */
+float toParameterValue (double number)
+{
+    constexpr auto largest = static_cast<double> (std::numeric_limits<float>::max());
+    return static_cast<float> (std::clamp (number, -largest, largest));
+}
+
 constexpr size_t maximumTextSize = 16 * 1024 * 1024;
 constexpr size_t maximumNesting = 64;
 
@@ -138,7 +146,7 @@ private:
                 default: return false;
             }
 
-            reader.add (key, static_cast<float> (number));
+            reader.add (key, toParameterValue (number));
         }
 
         return true;
@@ -315,7 +323,7 @@ KorPreset KorPreset::fromJson (const nlohmann::ordered_json& json)
                     if (value.is_boolean())
                         reader.add (key, value.get<bool>() ? 1.0f : 0.0f);
                     else if (value.is_number())
-                        reader.add (key, static_cast<float> (value.get<double>()));
+                        reader.add (key, toParameterValue (value.get<double>()));
                     else
                         throw std::invalid_argument ("parameter");
                 }

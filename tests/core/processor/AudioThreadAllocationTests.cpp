@@ -8,6 +8,10 @@
 #include <new>
 #include <thread>
 
+#if JUCE_WINDOWS
+    #include <malloc.h>
+#endif
+
 // Where the C library lets a program replace malloc, the watch counts the framework's own allocations too;
 // sanitizers keep malloc for themselves.
 #if defined(__GLIBC__) && ! defined(__SANITIZE_THREAD__) && ! defined(__SANITIZE_ADDRESS__)
@@ -40,9 +44,37 @@ void* allocateAligned (std::size_t size, std::align_val_t alignment)
         allocationsWhileWatching.fetch_add (1);
 
     const auto a = static_cast<std::size_t> (alignment);
+#if JUCE_WINDOWS
+    // The Windows C runtime has no aligned_alloc: aligned blocks come from _aligned_malloc and go back
+    // through _aligned_free.
+    if (auto* p = _aligned_malloc (size == 0 ? 1 : size, a))
+        return p;
+#else
     if (auto* p = std::aligned_alloc (a, (size + a - 1) / a * a))
         return p;
+#endif
     throw std::bad_alloc();
+}
+
+/** What every replaced delete does: count the free and give the block back to the C library. */
+void release (void* p) noexcept
+{
+#if ! SONDREL_WATCH_MALLOC
+    if (watching && p != nullptr)
+        allocationsWhileWatching.fetch_add (1);
+#endif
+    std::free (p);
+}
+
+void freeAligned (void* p) noexcept
+{
+#if JUCE_WINDOWS
+    if (watching && p != nullptr)
+        allocationsWhileWatching.fetch_add (1);
+    _aligned_free (p);
+#else
+    release (p);
+#endif
 }
 
 /** Counts the allocations and frees of the calling thread while it lives. */
@@ -73,41 +105,54 @@ void* operator new[] (std::size_t size, std::align_val_t a)
 {
     return allocateAligned (size, a);
 }
+// The nothrow forms too, so that everything the replaced delete frees came from the replaced new (the delay
+// pool asks for its memory this way).
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return allocate (size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+void* operator new[] (std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new (size, tag);
+}
 void operator delete (void* p) noexcept
 {
-#if ! SONDREL_WATCH_MALLOC
-    if (watching && p != nullptr)
-        allocationsWhileWatching.fetch_add (1);
-#endif
-    std::free (p);
+    release (p);
 }
 void operator delete[] (void* p) noexcept
 {
-    operator delete (p);
+    release (p);
 }
 void operator delete (void* p, std::size_t) noexcept
 {
-    operator delete (p);
+    release (p);
 }
 void operator delete[] (void* p, std::size_t) noexcept
 {
-    operator delete (p);
+    release (p);
 }
 void operator delete (void* p, std::align_val_t) noexcept
 {
-    operator delete (p);
+    freeAligned (p);
 }
 void operator delete[] (void* p, std::align_val_t) noexcept
 {
-    operator delete (p);
+    freeAligned (p);
 }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept
 {
-    operator delete (p);
+    freeAligned (p);
 }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
 {
-    operator delete (p);
+    freeAligned (p);
 }
 
 #if SONDREL_WATCH_MALLOC

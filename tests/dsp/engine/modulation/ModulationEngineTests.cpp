@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace
@@ -141,6 +142,31 @@ TEST (ModulationEngine, PitchDetectorSlotsReadA440HzSineAsNote69)
     EXPECT_EQ (fixture.params.pitchDetectorLive.nearestNote.load(), 69);
     EXPECT_EQ (fixture.params.pitchDetectorLive.nearestNoteCents.load(), 0);
     EXPECT_TRUE (fixture.params.pitchDetectorLive.gate.load());
+}
+
+TEST (ModulationEngine, APitchSlotRisesFromFarBelowAndShowsTheNearestNoteWithItsCents)
+{
+    // A glided detector starts from 0 Hz: its slot reads far below note 76 and rises as the glide settles.
+    EngineFixture fixture;
+    setPlain (fixture.params.pitchDetector.glide, 0.5);
+    fixture.use (0, pitchDetector);
+    fixture.block (1);
+    const auto first = fixture.outputs[0];
+    fixture.run (0.5);
+    EXPECT_TRUE (std::isfinite (first));
+    EXPECT_LT (first, -10.0);
+    EXPECT_GT (fixture.outputs[0], first);
+
+    // The nearest note is the closest equal-tempered key; the cents are truncated towards zero, and a
+    // detection of 0 Hz reads as no deviation.
+    auto& live = fixture.params.pitchDetectorLive;
+    for (const auto& [hz, note, cents] : { std::tuple { 445.0f, 69, 19 }, { 435.0f, 69, -19 }, { 0.0f, 0, 0 } })
+    {
+        live.detectedFrequency.store (hz);
+        fixture.engine->beginBlock();
+        EXPECT_EQ (live.nearestNote.load(), note) << hz;
+        EXPECT_EQ (live.nearestNoteCents.load(), cents) << hz;
+    }
 }
 
 TEST (ModulationEngine, TwoRandomSlotsGiveDifferentSequences)
