@@ -1,48 +1,6 @@
 #include "tools/host/PlayWindow.h"
 
-#if JUCE_LINUX
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#endif
-
-namespace
-{
-/** On X11 the plug-in's editor is a window of its own inside ours, and it takes the keyboard focus
-    itself when a click lands in it. If the window manager may focus our window too, every click in
-    the editor first moves the focus from the editor's window to ours and back again, and the editor's
-    framework then hands its focus back to whatever held it before the click, so that a text field
-    never keeps it. So the window manager is told not to focus this window at all (the "no input"
-    model: no input hint, no WM_TAKE_FOCUS), and the editor keeps the focus that it takes. */
-void leaveKeyboardFocusToTheEditor ([[maybe_unused]] juce::ComponentPeer* peer)
-{
-#if JUCE_LINUX
-    if (peer == nullptr)
-        return;
-
-    auto* display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return;
-
-    const auto window = (::Window) peer->getNativeHandle();
-    auto deleteWindow = XInternAtom (display, "WM_DELETE_WINDOW", False);
-    XSetWMProtocols (display, window, &deleteWindow, 1);
-
-    auto* hints = XGetWMHints (display, window);
-    if (hints == nullptr)
-        hints = XAllocWMHints();
-
-    if (hints != nullptr)
-    {
-        hints->flags |= InputHint;
-        hints->input = False;
-        XSetWMHints (display, window, hints);
-        XFree (hints);
-    }
-
-    XCloseDisplay (display);
-#endif
-}
-} // namespace
+#include "tools/host/EditorFocus.h"
 
 /** Feeds the plug-in from the audio device, or from its own thread when there is no device. */
 class PlayWindow::Player : public juce::AudioIODeviceCallback, private juce::Thread
@@ -145,13 +103,25 @@ PlayWindow::PlayWindow (HostedPlugin& p, juce::AudioBuffer<float> source, double
         setContentOwned (label, true);
     }
 
-    leaveKeyboardFocusToTheEditor (getPeer());
+    if (auto* peer = getPeer())
+        leaveKeyboardFocusToTheEditor (*peer);
+
     centreWithSize (getWidth(), getHeight());
     setVisible (true);
     toFront (true);
 
     if (auto* content = getContentComponent())
         content->grabKeyboardFocus();
+
+    startTimer (50);
+}
+
+void PlayWindow::timerCallback()
+{
+    // The editor's window appears once the window manager has shown ours.
+    auto* peer = getPeer();
+    if (peer == nullptr || giveKeyboardFocusToTheEditor (*peer) || ++focusAttempts >= 100)
+        stopTimer();
 }
 
 PlayWindow::~PlayWindow()
