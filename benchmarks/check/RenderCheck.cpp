@@ -83,7 +83,9 @@ std::vector<float> render (const Patch& patch)
     };
 
     // Wait, in silence, for the slots to be built; then clear every tail, so that the wait leaves no trace.
-    runSilence (20);
+    // One block at a time from the first: the hold clock, the reverb's modulation and the stopped tempo delays
+    // run free from the moment their pair is swapped in, and a panic keeps their phases. Blocks run ahead of
+    // the builder would age them by however long the build took, and no two renders would match.
     if (! waitUntil (
             [&]
             {
@@ -265,7 +267,7 @@ int main (int argc, char** argv)
         auto equal = difference <= 1.0e-9 * peak && std::isfinite (peak);
         if (! equal && render (patch) != after)
         {
-            // Some algorithms and the random generator draw from a seed of the clock: nothing to compare.
+            // The random generator draws from a seed of the clock: nothing to compare.
             std::printf ("%-36s not repeatable, skipped\n", patch.name.c_str());
             continue;
         }

@@ -63,10 +63,6 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
         params.setMetaKnobName (i, juce::String::fromUTF8 (preset.getMetadata (knobNameKey (i), "Meta Knob").c_str()));
 
     setCurrentPreset (preset);
-    {
-        const juce::ScopedLock sl (programNameLock);
-        programName = juce::String::fromUTF8 (preset.name.c_str());
-    }
     presetBroadcaster.triggerAsyncUpdate();
 
     if (juce::MessageManager::existsAndIsCurrentThread())

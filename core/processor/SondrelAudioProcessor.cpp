@@ -203,8 +203,8 @@ bool SondrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) c
 
 const juce::String SondrelAudioProcessor::getProgramName (int)
 {
-    const juce::ScopedLock sl (programNameLock);
-    return programName;
+    // Read from the current record, so that a rename of the current preset reaches the host at once.
+    return juce::String::fromUTF8 (getCurrentPresetName().c_str());
 }
 
 //==============================================================================

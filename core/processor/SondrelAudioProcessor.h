@@ -105,10 +105,6 @@ private:
     const EditorFactory makeEditor;
     LatencyDelay bypassDelay;
 
-    /** The current preset's name for the host, which may ask on any thread. */
-    juce::CriticalSection programNameLock;
-    juce::String programName;
-
     bool wasPlaying = false;
 
     /** Tells the host that the state changed, on the message thread, when a restore ran on another thread. */

@@ -234,6 +234,12 @@ std::string KorPresetManager::getCurrentPresetId() const
     return currentPreset.id;
 }
 
+std::string KorPresetManager::getCurrentPresetName() const
+{
+    const juce::ScopedLock sl (currentPresetLock);
+    return currentPreset.name;
+}
+
 void KorPresetManager::setCurrentPreset (const KorPreset& record)
 {
     const juce::ScopedLock sl (currentPresetLock);

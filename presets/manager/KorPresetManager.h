@@ -75,6 +75,7 @@ public:
         state on a thread of its own while the editor reads them. */
     KorPreset getCurrentPreset() const;
     std::string getCurrentPresetId() const;
+    std::string getCurrentPresetName() const;
 
     /** Makes a copy of this record the current preset, without telling anyone. Any thread but the audio thread. */
     void setCurrentPreset (const KorPreset& record);

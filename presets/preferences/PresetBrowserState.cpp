@@ -39,8 +39,9 @@ void PresetBrowserState::load()
     infoOpen = readJsonBool (value, infoOpenKey).value_or (infoOpen);
     presetSize = readInt (presetSizeKey, presetSize, highestPresetSize);
 
-    // The filter sorts any other key by name.
-    const auto sortBy = readJsonInteger (value, sortByKey).value_or (presetFilter.sortBy);
+    // Any number, cut toward zero (a boolean is not a sort key); the filter sorts any other key by name.
+    const auto storedSortBy = readJsonNumber (value, sortByKey, -1.0e6, 1.0e6);
+    const auto sortBy = storedSortBy.has_value() ? static_cast<int> (*storedSortBy) : presetFilter.sortBy;
     const auto sortAscending = readJsonBool (value, sortAscendingKey).value_or (presetFilter.sortAscending);
 
     if (sortBy != presetFilter.sortBy || sortAscending != presetFilter.sortAscending)

@@ -210,6 +210,19 @@ TEST (PresetBrowserState, LoadsWhatIsStoredWithinBoundsAndSortsTheFilterOnce)
     EXPECT_EQ (changes, 1);
     EXPECT_EQ (refilters, 1);
 
+    // A sort key is a number, a fractional one cut toward zero; a boolean is not one.
+    for (const auto& [stored, sortBy] : { std::pair { "3.7", 3 }, { "true", 3 }, { "-1.5", -1 }, { "false", -1 } })
+    {
+        preferences->setJson (
+            PresetBrowserState::makeBrowserSetting(),
+            *parseBoundedJson (std::string (R"({"pBrws-SortBy": )") + stored + R"(, "pBrws-SortAsc": false})"));
+        deliverPendingMessages();
+        EXPECT_EQ (filter.sortBy, sortBy) << stored;
+    }
+
+    preferences->setJson (PresetBrowserState::makeBrowserSetting(),
+                          *parseBoundedJson (R"({"pBrws-SortBy": 2, "pBrws-SortAsc": false})"));
+    deliverPendingMessages();
     state.infoOpen = false;
     state.save();
     deliverPendingMessages();

@@ -39,6 +39,11 @@ int DrawerHandle::startGeometry() const
     return 0;
 }
 
+int DrawerHandle::getPosition() const
+{
+    return open ? position : closedPosition();
+}
+
 void DrawerHandle::setState (int newOpenPosition, bool shouldBeOpen)
 {
     openPosition = newOpenPosition;

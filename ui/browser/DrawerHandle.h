@@ -30,7 +30,9 @@ public:
         and fires `moved`. */
     void moveTo (int requested);
 
-    int getPosition() const noexcept { return position; }
+    /** The edge coordinate the browser lays out with. A closed edge sits at its side as the parent is now, so a
+        drawer stored closed keeps to the border that the parent only gets later. */
+    int getPosition() const;
     int getOpenPosition() const noexcept { return openPosition; }
     bool isOpen() const noexcept { return open; }
     DrawerKind getKind() const noexcept { return kind; }

@@ -28,12 +28,14 @@ void PluginScaler::componentChildrenChanged (juce::Component& component)
 
 void PluginScaler::applyScale()
 {
-    const auto percent = preferences.getInt (scaleSetting, lowestScale, highestScale);
+    // A stored scale below the smallest step is shown at that step but remembered as read, so that the keys
+    // step from the middle; only the top is bounded, so that a hand-edited file cannot ask for a giant window.
+    const auto percent = std::min (preferences.getInt (scaleSetting), highestScale);
     if (percent == appliedScale)
         return;
 
     appliedScale = percent;
-    const auto factor = static_cast<float> (percent) / 100.0f;
+    const auto factor = static_cast<float> (std::max (percent, lowestScale)) / 100.0f;
     content.setTransform (juce::AffineTransform::scale (factor));
     editor.setSize (static_cast<int> (static_cast<float> (designWidth) * factor),
                     static_cast<int> (static_cast<float> (designHeight) * factor));
@@ -105,6 +107,9 @@ void PluginScaler::writeScreenshots (const juce::File& folder,
         juce::FileOutputStream stream (folder.getChildFile (screenshots[i].fileName), 16384);
         if (! stream.openedOk())
             continue;
+        // A file that could not be deleted (open in a viewer, say) is written over, never appended to.
+        stream.setPosition (0);
+        stream.truncate();
         png.writeImageToStream (images[i], stream);
         stream.flush();
     }

@@ -18,7 +18,8 @@ public:
     static constexpr int designWidth = 960;
     static constexpr int designHeight = 514;
 
-    /** The stored scale is limited to this range, in percent; preferences come from files and states. */
+    /** The scale shown, in percent: a stored scale below the lowest is shown at the lowest (and remembered as
+        read); one above the highest is held there, since preferences come from files and states. */
     static constexpr int lowestScale = 50;
     static constexpr int highestScale = 400;
 

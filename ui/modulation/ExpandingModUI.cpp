@@ -21,7 +21,7 @@ ExpandingModUI::ExpandingModUI (Params& p, ModulationHighlighter& highlighter, M
             s, powers, *p.modSlot[(size_t) s].selectedModulator, p.colours, p.modulationSlotNames, highlighter,
             expandedParam);
         pillar->setCrossModButton (
-            Modulator::SlotData { p, s }.amountButton ("X-Mod ", p.modSlot[(size_t) s].crossMod));
+            Modulator::SlotData { p, s }.amountButton ("X-Mod", p.modSlot[(size_t) s].crossMod));
         addAndMakeVisible (*pillar);
         layouts.assign ((size_t) (s + 1), std::vector<juce::Rectangle<float>> ((size_t) (s + 1)));
         for (auto& kind : Modulator::createKinds (p, s))

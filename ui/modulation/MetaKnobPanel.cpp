@@ -313,10 +313,9 @@ MetaKnobUI::MetaKnobUI (const SlotData& data)
       glide (*data.own().metaKnob.glide, data.colours(), data.slot),
       crossMod (data.amountButton ("META", data.own().metaKnob.mod, true))
 {
-    addAndMakeVisible (*crossMod);
     quantize.useClickGesture();
-    for (auto* child :
-         std::initializer_list<juce::Component*> { &knob, &nameLabel, &polarity, &quantize, &glide, &quantizeArrows })
+    for (auto* child : std::initializer_list<juce::Component*> { &knob, &nameLabel, &polarity, &quantize, &glide,
+                                                                 crossMod.get(), &quantizeArrows })
         addAndMakeVisible (child);
     quantizeArrows.setHorizontal (false);
     addAndMakeVisible (polarity);
@@ -339,6 +338,7 @@ void MetaKnobUIExpanded::resized()
     knob.setBounds (w / 2 - 62, -4, 124, 124);
     nameLabel.setBounds (0, 104, w, 12);
     crossMod->setBounds (112, 113, 32, 24);
+    crossMod->popupOffset = { 0, -369 };
     polarity.setBounds ((w - d) / 2, h - 31, d, 26);
     placeQuantize ({ 16, h - 31, c, 26 });
     glide.setBounds (w - c - 16, h - 31, c, 26);
@@ -353,6 +353,7 @@ void MetaKnobUICompact::resized()
     knob.setBounds (w / 2 - 36, 1, 73, 73);
     nameLabel.setBounds (0, 69, w, 14);
     crossMod->setBounds (w / 2 - 16, 83, 32, 16);
+    crossMod->popupOffset = { 0, -331 };
     placeQuantize ({ 19, h - 26, w - 38, 26 });
     polarity.setBounds (0, 104, w, 28);
     glide.setBounds ({});

@@ -12,15 +12,6 @@ float mainTextSize (juce::Component& component)
         return lnf->getDefaultTextSize();
     return 13.0f;
 }
-
-/** The nearest step of a stepped parameter to what a drag left behind, written in the open gesture. */
-void snapToStep (KorParam& param)
-{
-    const auto plain = (float) param.plain();
-    const auto snapped = modControlValue (param, plain);
-    if (snapped != plain)
-        param.setPlainValueNotifyingHost (snapped);
-}
 } // namespace
 
 float modControlValue (const KorParam& param, float plainValue) noexcept
@@ -34,6 +25,17 @@ float modControlValue (const KorParam& param, float plainValue) noexcept
     const auto stepSize = range.lengthFloat / (float) (steps - 1);
     const auto index = std::round ((clamped - range.startFloat) / stepSize);
     return clampToRange (param, range.startFloat + index * stepSize);
+}
+
+void SteppedDrag::follow (KorParam& param, float before)
+{
+    if (param.getNumSteps() < 2)
+        return;
+    const auto now = (float) param.plain();
+    value = clampToRange (param, value + (now - before));
+    // Written in the gesture that the press opened.
+    if (const auto snapped = modControlValue (param, value); snapped != now)
+        param.setPlainValueNotifyingHost (snapped);
 }
 
 //==============================================================================
@@ -103,11 +105,18 @@ void ModKnob::paint (juce::Graphics& g)
     g.fillPath (pointer);
 }
 
+void ModKnob::mouseDown (const juce::MouseEvent& event)
+{
+    steppedDrag.start (param);
+    BasicKnob::mouseDown (event);
+}
+
 void ModKnob::mouseDrag (const juce::MouseEvent& event)
 {
+    const auto before = (float) param.plain();
     BasicKnob::mouseDrag (event);
     if (! event.mods.isRightButtonDown())
-        snapToStep (param);
+        steppedDrag.follow (param, before);
 }
 
 //==============================================================================
@@ -174,6 +183,7 @@ void ModTextSlider::paint (juce::Graphics& g)
 void ModTextSlider::mouseDown (const juce::MouseEvent& event)
 {
     pressed = ! event.mods.isRightButtonDown();
+    steppedDrag.start (param);
     TextSlider::mouseDown (event);
 }
 
@@ -181,8 +191,9 @@ void ModTextSlider::mouseDrag (const juce::MouseEvent& event)
 {
     if (! pressed || event.mods.isRightButtonDown())
         return;
+    const auto before = (float) param.plain();
     TextSlider::mouseDrag (event);
-    snapToStep (param);
+    steppedDrag.follow (param, before);
 }
 
 void ModTextSlider::mouseUp (const juce::MouseEvent& event)

@@ -9,6 +9,21 @@
     that what the control shows is what the engine uses; a continuous one is only held in its range. */
 float modControlValue (const KorParam& param, float plainValue) noexcept;
 
+/** What a drag has added to a stepped parameter, carried from one mouse event to the next. The
+    parameter itself only ever holds whole steps, so without this a slow drag, each of whose events
+    moves less than half a step, would stay where it started. */
+class SteppedDrag
+{
+public:
+    void start (const KorParam& param) noexcept { value = (float) param.plain(); }
+
+    /** After a gesture has moved `param` on from `before`: adds that move and writes the nearest step. */
+    void follow (KorParam& param, float before);
+
+private:
+    float value = 0.0f;
+};
+
 /** A 270-degree ring knob in the slot's colours: a thin track, a value arc grown from the ring's
     origin and a small pointer. It has no text entry. */
 class ModKnob : public BasicKnob
@@ -27,6 +42,7 @@ public:
 
     void resized() override;
     void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
 
     bool dimmed = false;
@@ -42,6 +58,7 @@ private:
     const int ringOrigin;
     SlotLook look;
     juce::Colour trackColour;
+    SteppedDrag steppedDrag;
 };
 
 /** The parameter's label over its value text, in the slot's colours. */
@@ -86,6 +103,7 @@ protected:
     juce::Rectangle<int> labelArea, editorArea;
     bool clickStepping = false;
     bool pressed = false;
+    SteppedDrag steppedDrag;
 };
 
 /** A rate slider whose text is a tempo division while its tempo switch is on and hertz otherwise. */
@@ -131,6 +149,12 @@ public:
     void setLayout (Layout newLayout)
     {
         layout = newLayout;
+        resized();
+    }
+    /** The space between the icon and the text. */
+    void setGap (float newGap)
+    {
+        gap = newGap;
         resized();
     }
 

@@ -257,9 +257,7 @@ void ModulationMenu::paint (juce::Graphics& g)
         const auto ringColour = hoverPart == 0 ? onHoverColour : onColour;
         g.setColour (ringColour);
         g.fillPath (ring);
-        g.setFont (juce::Font (10.0f));
         g.drawText (numberText, circle.getBounds(), juce::Justification::centred, false);
-        g.setFont (font);
         textColour = hoverPart == 1 ? onHoverColour : onColour;
     }
     else

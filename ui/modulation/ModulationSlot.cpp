@@ -155,6 +155,7 @@ void SlotBase::setCrossModButton (std::unique_ptr<ModulationButton> button)
     crossMod->drawBackground = false;
     addAndMakeVisible (*crossMod);
     crossMod->setAlwaysOnTop (true);
+    popup.toFront (false); // the open kind popup covers everything in the slot
     if (skin != nullptr)
         crossMod->customColour = skin->slotColour (slotIndex);
     resized();

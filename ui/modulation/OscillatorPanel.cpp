@@ -394,6 +394,8 @@ void CtrlGestPitch::begin (const juce::MouseEvent& event, KorParam&, juce::Recta
     lastY = (float) event.y;
     invHeight = 1.0f / (float) std::max (1, area.getHeight());
     centreX = (float) area.getCentreX();
+    coarseReached = (float) coarse.plain();
+    pitchReached = std::round (coarseReached) + 0.01f * (float) fine.plain();
     open (coarse);
     openAnother (fine);
 }
@@ -407,18 +409,22 @@ void CtrlGestPitch::drag (const juce::MouseEvent& event, KorParam&, bool invert)
                  / (1.0f + 0.03f * sidewaysDistance (event, centreX));
     if (invert)
         delta = -delta;
-    const auto length = coarse.getRange().lengthFloat;
+    const auto& range = coarse.getRange();
+    // Whole semitones and cents only, so that what the slider shows is what plays.
     if (! fineMode)
     {
-        // Whole semitones only: what the slider shows is what plays.
-        write (coarse, modControlValue (coarse, (float) coarse.plain() + delta * length));
+        coarseReached = clampToRange (coarse, coarseReached + delta * range.lengthFloat);
+        write (coarse, modControlValue (coarse, coarseReached));
+        pitchReached = std::round ((float) coarse.plain()) + 0.01f * (float) fine.plain();
     }
     else
     {
-        const auto g = std::floor ((float) coarse.plain()) + 0.01f * (float) fine.plain() + delta * length;
-        const auto whole = std::floor (g + 0.5f);
-        write (fine, modControlValue (fine, 100.0f * (g - whole)));
+        pitchReached =
+            juce::jlimit (range.startFloat - 0.5f, range.endFloat + 0.5f, pitchReached + delta * range.lengthFloat);
+        const auto whole = std::floor (pitchReached + 0.5f);
+        write (fine, modControlValue (fine, 100.0f * (pitchReached - whole)));
         write (coarse, modControlValue (coarse, whole));
+        coarseReached = (float) coarse.plain();
     }
     lastY = (float) event.y;
 }
@@ -528,14 +534,15 @@ OscillatorUI_V1::OscillatorUI_V1 (const SlotData& data)
                       data.amountButton ("AMP", osc (data).sendMod, true),
                       data.amountButton ("PAN", osc (data).panSendMod, true) }
 {
-    for (auto& button : amountButtons)
-        addAndMakeVisible (*button);
     pitch.setLabel ("Pitch");
     for (auto* child : std::initializer_list<juce::Component*> {
              &display,    &coarseKnob,  &coarseSlider, &fineKnob,    &fineSlider, &partialKnob, &partialSlider,
              &glideKnob,  &glideSlider, &shapeKnob,    &shapeSlider, &phaseKnob,  &phaseSlider, &sendKnob,
              &sendSlider, &panKnob,     &panSlider,    &pitch,       &midi,       &noise,       &retrigger })
         addAndMakeVisible (child);
+    // Above the sliders they sit under, which they touch.
+    for (auto& button : amountButtons)
+        addAndMakeVisible (*button);
     coarseSlider.useIncrementalGesture();
     fineSlider.useIncrementalGesture();
     retrigger.setAlwaysOnTop (true);
@@ -543,10 +550,13 @@ OscillatorUI_V1::OscillatorUI_V1 (const SlotData& data)
     sendSlider.dimmed = panSlider.dimmed = true;
 }
 
-void OscillatorUI_V1::placeAmountButtons()
+void OscillatorUI_V1::placeAmountButtons (const std::array<int, 5>& popupRise)
 {
     for (size_t i = 0; i < amountButtons.size(); ++i)
+    {
         amountButtons[i]->setBounds (amountAreas[i]);
+        amountButtons[i]->popupOffset = { 0, -popupRise[i] };
+    }
 }
 
 void OscillatorUI_V1::hideAll()
@@ -574,6 +584,7 @@ void OscillatorUIExpanded_V1::resized()
          { std::pair<ModIconTextButton*, int> { &noise, 16 }, { &retrigger, 64 }, { &midi, 208 } })
     {
         toggle->setLayout (ModIconTextButton::Layout::iconAbove);
+        toggle->setGap (0.0f);
         toggle->setBounds (x, 70, 32, 32);
         toggle->resized();
     }
@@ -581,7 +592,7 @@ void OscillatorUIExpanded_V1::resized()
     { return slider.getBounds().withY (slider.getBottom()).withHeight (20); };
     amountAreas = { below (coarseSlider), below (shapeSlider), below (phaseSlider), below (sendSlider),
                     below (panSlider) };
-    placeAmountButtons();
+    placeAmountButtons ({ 314, 416, 416, 416, 416 });
 }
 
 void OscillatorUICompact_V1::resized()
@@ -600,7 +611,7 @@ void OscillatorUICompact_V1::resized()
                     phaseSlider.getBounds().withY (phaseSlider.getBottom()).withHeight (16),
                     sendSlider.getBounds().withY (sendSlider.getBottom() - 1).withHeight (16),
                     panSlider.getBounds().withY (panSlider.getBottom() - 1).withHeight (16) };
-    placeAmountButtons();
+    placeAmountButtons ({ 344, 297, 344, 398, 398 });
 }
 
 std::unique_ptr<juce::Component> createOscillatorPanel (const SlotData& data, bool expanded)

@@ -115,6 +115,9 @@ public:
 private:
     KorParam &coarse, &fine;
     float lastY = 0.0f, invHeight = 1.0f, centreX = 0.0f;
+    /** Where the drag has carried the semitones, and the combined pitch of a Shift drag, before the
+        parameters take their whole steps; so the pitch moves at the same speed however the events come. */
+    float coarseReached = 0.0f, pitchReached = 0.0f;
 };
 
 /** Coarse and fine as one pitch, "semitones.cents". */
@@ -172,7 +175,9 @@ public:
 protected:
     /** Where the five amount buttons go, in the order of `amountButtons`. */
     std::array<juce::Rectangle<int>, 5> amountAreas;
-    void placeAmountButtons();
+    /** Gives the amount buttons their areas; `popupRise[i]` lifts button i's popup above it, so that it
+        opens over the panel instead of below the editor. */
+    void placeAmountButtons (const std::array<int, 5>& popupRise);
     void hideAll();
 };
 

@@ -201,14 +201,13 @@ RandomUI_V2::RandomUI_V2 (const SlotData& data)
                     ModKnob::fromMinimum),
       rangeKnob (*data.own().random.range, data.colours(), data.slot, &data.params.knobRotation, ModKnob::fromMinimum),
       colours (data.colours()),
-      rateMod (data.amountButton ("RATE", data.own().random.rateMod))
+      rateMod (data.amountButton ("RATE", data.own().random.rateMod, true))
 {
-    addAndMakeVisible (*rateMod);
     divisionSlider.setDragSpeed (4.0f);
     for (auto* child : std::initializer_list<juce::Component*> {
-             &display, &divisions, &firstLine, &secondLine, &retrigger, &tempo, &unipolar, &rateSlider, &glideSlider,
-             &rhythmSlider, &divisionSlider, &quantizeSlider, &rangeSlider, &rateKnob, &glideKnob, &rhythmKnob,
-             &divisionKnob, &quantizeKnob, &rangeKnob })
+             &display,    &divisions,   &firstLine,    &secondLine,     &retrigger,      &tempo,       &unipolar,
+             &rateSlider, &glideSlider, &rhythmSlider, &divisionSlider, &quantizeSlider, &rangeSlider, &rateKnob,
+             &glideKnob,  &rhythmKnob,  &divisionKnob, &quantizeKnob,   &rangeKnob,      rateMod.get() })
         addAndMakeVisible (child);
 }
 
@@ -236,6 +235,7 @@ void RandomUIExpanded_V2::resized()
     quantizeKnob.setBounds (2 * b + c + 73, h - 74, 30, 30);
     quantizeSlider.setBounds (2 * b + 86, h - 44, b, 26);
     rateMod->setBounds (c + 78, rateSlider.getBottom(), 32, 24);
+    rateMod->popupOffset = { 0, -331 };
 
     const auto x = rhythmKnob.getRight() + 3;
     const auto width = divisionKnob.getX() - 3 - x;
@@ -260,6 +260,7 @@ void RandomUICompact_V2::resized()
         toggle->setTextShown (false);
     tempo.setBounds (0, 65, half - 1, 36);
     rateMod->setBounds (half - 16, tempo.getBottom() - 6, 32, 20);
+    rateMod->popupOffset = { 0, -347 };
     retrigger.setBounds (0, rateSlider.getBottom() + 7, half - 1, 36);
     unipolar.setBounds (half, rateSlider.getBottom() + 7, half - 1, 36);
     glideSlider.setBounds (half - w / 4, h - 26, half, 26);

@@ -498,9 +498,8 @@ SequencerUI_V2::SequencerUI_V2 (const SlotData& data)
       phaseButton ("Invert phase", data.colours(), data.slot),
       shiftLeftButton ("Shift left", data.colours(), data.slot, true),
       shiftRightButton ("Shift right", data.colours(), data.slot, false),
-      rateMod (data.amountButton ("RATE", data.own().sequencer.rateMod))
+      rateMod (data.amountButton ("RATE", data.own().sequencer.rateMod, true))
 {
-    addAndMakeVisible (*rateMod);
     editor.addMouseListener (&grids, false);
     for (auto* toggle : std::initializer_list<ModIconTextButton*> { &retrigger, &tempo, &unipolar })
         toggle->setTextShown (false);
@@ -508,7 +507,7 @@ SequencerUI_V2::SequencerUI_V2 (const SlotData& data)
     pattern.setDragSpeed (0.5f);
     for (auto* child : std::initializer_list<juce::Component*> {
              &grids, &editor, &position, &retrigger, &tempo, &unipolar, &pattern, &rate, &lengthSlider, &swingSlider,
-             &shapeSlider, &phaseButton, &shiftLeftButton, &shiftRightButton })
+             &shapeSlider, rateMod.get(), &phaseButton, &shiftLeftButton, &shiftRightButton })
         addAndMakeVisible (child);
     for (auto* button : std::initializer_list<juce::Button*> { &phaseButton, &shiftLeftButton, &shiftRightButton })
         button->addListener (this);
@@ -588,6 +587,7 @@ void SequencerUIExpanded_V2::resized()
         top[i]->setBounds (c + i * d, 125, d, 26);
     retrigger.setBounds (c, 151, d, 26);
     rateMod->setBounds (c + d + (d - 32) / 2, 148, 32, 32);
+    rateMod->popupOffset = { 0, -412 };
     unipolar.setBounds (c + 2 * d, 151, d, 26);
     swingSlider.setBounds (c + 3 * d, 151, d, 26);
     phaseButton.setBounds (c + 4 * d + (d - 16) / 2, 151, 16, 26);
@@ -608,6 +608,7 @@ void SequencerUICompact_V2::resized()
     rate.setBounds (half, 70, half, 26);
     tempo.setBounds ((half - 36) / 2, 65, 36, 36);
     rateMod->setBounds (half - 16, tempo.getBottom() - 6, 32, 20);
+    rateMod->popupOffset = { 0, -347 };
     retrigger.setBounds ((half - 36) / 2, 103, 36, 36);
     unipolar.setBounds (half + (half - 36) / 2, 103, 36, 36);
     shapeSlider.setBounds (0, std::max (h, editor.getBottom() + 4) - 26, half, 26);

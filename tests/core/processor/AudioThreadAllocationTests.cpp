@@ -56,6 +56,16 @@ void* allocateAligned (std::size_t size, std::align_val_t alignment)
     throw std::bad_alloc();
 }
 
+/** What every replaced delete does: count the free and give the block back to the C library. */
+void release (void* p) noexcept
+{
+#if ! SONDREL_WATCH_MALLOC
+    if (watching && p != nullptr)
+        allocationsWhileWatching.fetch_add (1);
+#endif
+    std::free (p);
+}
+
 void freeAligned (void* p) noexcept
 {
 #if JUCE_WINDOWS
@@ -63,7 +73,7 @@ void freeAligned (void* p) noexcept
         allocationsWhileWatching.fetch_add (1);
     _aligned_free (p);
 #else
-    operator delete (p);
+    release (p);
 #endif
 }
 
@@ -114,23 +124,19 @@ void* operator new[] (std::size_t size, const std::nothrow_t& tag) noexcept
 }
 void operator delete (void* p) noexcept
 {
-#if ! SONDREL_WATCH_MALLOC
-    if (watching && p != nullptr)
-        allocationsWhileWatching.fetch_add (1);
-#endif
-    std::free (p);
+    release (p);
 }
 void operator delete[] (void* p) noexcept
 {
-    operator delete (p);
+    release (p);
 }
 void operator delete (void* p, std::size_t) noexcept
 {
-    operator delete (p);
+    release (p);
 }
 void operator delete[] (void* p, std::size_t) noexcept
 {
-    operator delete (p);
+    release (p);
 }
 void operator delete (void* p, std::align_val_t) noexcept
 {

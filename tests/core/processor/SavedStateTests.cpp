@@ -1,5 +1,6 @@
 #include "core/util/BoundedJson.h"
 #include "tests/core/processor/ProcessorFixture.h"
+#include "tests/presets/PresetTestSupport.h"
 
 #include <atomic>
 #include <thread>
@@ -338,4 +339,17 @@ TEST (SavedState, ALoadedScaleRetunesTheNotesAndTheCutoffAndTravelsWithTheState)
     // A later preparation hands the same table to the notes again.
     target.processor.prepareToPlay (44100.0, 256);
     expectFifths (target);
+}
+
+TEST (SavedState, TheHostSeesTheCurrentPresetsNewNameAfterARename)
+{
+    PreparedProcessor p;
+    waitUntilLoaded (*p.processor.presetList);
+    p.processor.addPreset ("Pad");
+    waitForJobs (*p.processor.presetList);
+    ASSERT_EQ (p.processor.getProgramName (0), "Pad");
+
+    p.processor.renamePreset (p.processor.getCurrentPresetId(), "Warm Pad");
+    waitForJobs (*p.processor.presetList);
+    EXPECT_EQ (p.processor.getProgramName (0), "Warm Pad");
 }

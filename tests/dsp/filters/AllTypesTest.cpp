@@ -228,3 +228,29 @@ TEST (AllTypes, EveryDelayLineFitsTheSlotsMemory)
         EXPECT_EQ (reverb.getPool().getFill(), 2 * perInstance) << "35 at " << sampleRate << " Hz x" << factor;
     }
 }
+
+TEST (AllTypes, RendersTheSameWhateverTheDelayMemoryHolds)
+{
+    // A line hears only what it wrote itself, so a pair seated in memory full of NaN, as memory of other filters
+    // or never written may be, renders exactly what a pair seated in zeros renders; and a second fresh pair
+    // renders the same again, so that no state is left unset.
+    const Setting setting { 0.5, 0.7, 0.3, 0.6, 0.4, 0.5 };
+    const auto render = [&] (const TypeInfo& info, bool poisoned)
+    {
+        PairRig rig (info.type);
+        if (poisoned)
+            rig.poisonDelayMemory();
+        apply (rig, setting, info.resonanceMaximum);
+        Source source;
+        run (rig, source, 0.5);
+        auto output = rig.leftOutputs;
+        output.insert (output.end(), rig.rightOutputs.begin(), rig.rightOutputs.end());
+        return output;
+    };
+    for (const auto& info : algorithms)
+    {
+        const auto first = render (info, false);
+        EXPECT_EQ (first, render (info, false)) << info.name;
+        EXPECT_EQ (first, render (info, true)) << info.name << " in poisoned memory";
+    }
+}

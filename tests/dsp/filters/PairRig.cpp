@@ -26,6 +26,9 @@
 
 #include "dsp/blocks/BlankFilter.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace
 {
 enum class Cutoff
@@ -280,6 +283,19 @@ void PairRig::reset()
     right->reset();
     left->clearDelayMemory (true);
     right->clearDelayMemory (true);
+}
+
+void PairRig::poisonDelayMemory()
+{
+    for (int half = 0; half < 2; ++half)
+    {
+        pool.flip();
+        if (auto* memory = pool.claim (pool.getSize()))
+            std::fill_n (memory, pool.getSize(), std::numeric_limits<double>::quiet_NaN());
+    }
+    pool.flip();
+    left->seatDelayLines();
+    right->seatDelayLines();
 }
 
 void PairRig::startPlaying()

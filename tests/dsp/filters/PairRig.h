@@ -53,6 +53,10 @@ public:
     /** Empties the loops as a slot reset does. */
     void reset();
 
+    /** Fills both halves of the delay memory with NaN, as memory left by other filters or never written may
+        hold anything, and seats the lines afresh in it: a filter that hears a sample it did not write outputs NaN. */
+    void poisonDelayMemory();
+
     /** Tells the delays that the host started playing. */
     void startPlaying();
 

@@ -6,6 +6,7 @@
 #include "ui/editor/popup/PopupDisplay.h"
 #include "ui/kit/KorLnF.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 /** The part of the main window that the browser relies on: a desktop window of the design size that starts
@@ -152,7 +153,8 @@ protected:
         }
     }
 
-    void open (int rowSize = 1)
+    /** Builds the processor, the state and the window; `beforeBuild` may change the state the browser starts from. */
+    void open (int rowSize = 1, const std::function<void (PresetBrowserState&)>& beforeBuild = {})
     {
         processor = std::make_unique<TestPresetProcessor>();
         waitUntilLoaded (*processor->presetList);
@@ -162,6 +164,8 @@ protected:
         state = std::make_unique<PresetBrowserState> (*preferences, processor->presetFilter);
         state->presetSize = rowSize;
         state->setOpen (true);
+        if (beforeBuild)
+            beforeBuild (*state);
         window = std::make_unique<BrowserWindow> (*processor, *state);
         input = std::make_unique<WindowInput> (*window);
         settle();

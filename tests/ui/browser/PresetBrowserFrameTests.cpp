@@ -86,6 +86,29 @@ TEST_F (BrowserTest, SidePanesCollapseClampAndReopenAtTheirSizeWhenTheDragBegan)
     EXPECT_EQ (b.infoViewport.getBounds(), juce::Rectangle<int> (660, 36, 300, 177));
 }
 
+TEST_F (BrowserTest, PanesStoredClosedStayAtTheirBordersWhenTheBrowserIsBuilt)
+{
+    // The browser is built before the main window gives it a size, as when the editor opens again.
+    writePresets (dozenNames());
+    open (1,
+          [] (PresetBrowserState& s)
+          {
+              s.tagsOpen = false;
+              s.infoOpen = false;
+              deliverPendingMessages(); // the state's own announcements are long past
+          });
+
+    auto& b = browser();
+    EXPECT_EQ (b.tagsViewport.getWidth(), 0);
+    EXPECT_EQ (b.infoViewport.getBounds(), juce::Rectangle<int> (960, 36, 0, 177));
+    EXPECT_EQ (b.presetList.getBounds(), juce::Rectangle<int> (0, 36, 960, 177));
+    EXPECT_EQ (b.infoHandle.getX(), 944);
+
+    input->click (handleCentre (*window, b.infoHandle));
+    settle();
+    EXPECT_EQ (b.infoViewport.getBounds(), juce::Rectangle<int> (800, 36, 160, 177)) << "opens at its stored edge";
+}
+
 TEST_F (BrowserTest, TheTopHandleResizesUpToThreeHundredAndClosesTheBrowserNearTheBottom)
 {
     writePresets (dozenNames());

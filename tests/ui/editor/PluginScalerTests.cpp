@@ -51,8 +51,8 @@ TEST_F (Scaled, ANewEditorAppliesTheStoredScaleAtOnce)
 
 TEST_F (Scaled, CtrlPlusAndMinusStepThroughTheScalesAndStopAtTheEnds)
 {
-    const std::vector<std::pair<int, int>> upFrom { { 50, 75 },   { 75, 100 },  { 100, 150 },
-                                                    { 150, 200 }, { 200, 200 }, { 120, 150 } };
+    const std::vector<std::pair<int, int>> upFrom { { 50, 75 },   { 75, 100 },  { 100, 150 }, { 150, 200 },
+                                                    { 200, 200 }, { 120, 150 }, { 20, 150 } };
     for (const auto& [from, to] : upFrom)
     {
         setScale (from);
@@ -62,8 +62,8 @@ TEST_F (Scaled, CtrlPlusAndMinusStepThroughTheScalesAndStopAtTheEnds)
         EXPECT_TRUE (press ('+', ctrl, '+')) << from;
         EXPECT_EQ (editor->getScaler().getAppliedScale(), to) << from;
     }
-    const std::vector<std::pair<int, int>> downFrom { { 200, 150 }, { 150, 100 }, { 100, 75 },
-                                                      { 75, 50 },   { 50, 50 },   { 120, 75 } };
+    const std::vector<std::pair<int, int>> downFrom { { 200, 150 }, { 150, 100 }, { 100, 75 }, { 75, 50 },
+                                                      { 50, 50 },   { 120, 75 },  { 20, 75 } };
     for (const auto& [from, to] : downFrom)
     {
         setScale (from);

@@ -105,6 +105,32 @@ TEST_F (ModControlTest, SteppedSliderWritesWholeStepsWithinOneGesture)
     EXPECT_EQ (counts.outsideGesture, 0);
 }
 
+TEST_F (ModControlTest, ASlowDragMovesASteppedControlAsFarAsAFastOne)
+{
+    // One pixel per event moves a quarter of a step: each event alone would round back to where it began.
+    ModTextSlider slider (*p.pattern, p.colours, 0);
+    slider.setDragSpeed (0.5f);
+    slider.setSize (50, 36);
+    ModKnob knob (*p.pattern, p.colours, 0, &round, ModKnob::fromMinimum);
+    knob.setSize (60, 60);
+    const std::pair<BasicControl*, const char*> controls[] = { { &slider, "slider" }, { &knob, "knob" } };
+    for (const auto& [control, name] : controls)
+    {
+        std::vector<double> reached;
+        for (const int events : { 4, 40 })
+        {
+            p.setPlain (*p.pattern, 50.0);
+            control->update (true);
+            Mouse mouse (*control);
+            mouse.drag ({ 25.0f, 50.0f }, { 25.0f, 10.0f }, Mouse::left, events);
+            reached.push_back (p.pattern->plain());
+            EXPECT_NEAR (reached.back(), std::round (reached.back()), 1.0e-4) << name << ", " << events << " events";
+        }
+        EXPECT_GT (reached[1], 50.0) << name;
+        EXPECT_NEAR (reached[1], reached[0], 1.0) << name;
+    }
+}
+
 TEST_F (ModControlTest, ClickSteppingWrapsAndIgnoresTheRightButton)
 {
     ModTextSlider slider (*p.threeState, p.colours, 0);

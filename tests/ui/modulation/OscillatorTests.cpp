@@ -52,6 +52,22 @@ TEST_F (OscillatorTest, ShiftDragCarriesCentsIntoSemitones)
     EXPECT_EQ (osc().fine->plain(), -40.0);
 }
 
+TEST_F (OscillatorTest, APitchDragMovesAsFarInSmallStepsAsInLargeOnes)
+{
+    // 20 px up are 12 semitones (20 / 200 of the 120-semitone range); one pixel alone is 0.6 of a semitone.
+    PitchTextSlider pitch (*osc().coarse, *osc().fine, set.params.colours, 6);
+    pitch.setSize (49, 26);
+    for (const int events : { 2, 20 })
+    {
+        setPlain (*osc().coarse, 0.0);
+        setPlain (*osc().fine, 0.0);
+        Mouse mouse (pitch);
+        mouse.drag ({ 24.0f, 40.0f }, { 24.0f, 20.0f }, Mouse::left, events);
+        EXPECT_NEAR (osc().coarse->plain(), 12.0, 0.5) << events << " events";
+        EXPECT_EQ (osc().fine->plain(), 0.0) << events << " events";
+    }
+}
+
 TEST_F (OscillatorTest, DisplayFollowsTheNoiseSwitchAndStepsTheWaveforms)
 {
     OscDisplayContainer display (set.params.colours, *osc().table, *osc().coarse, *osc().shape, *osc().phase, 6);
@@ -97,4 +113,7 @@ TEST_F (OscillatorTest, CompactFormShowsPitchPhaseTriggerAndSends)
     auto& full = dynamic_cast<Modulator::OscillatorUI_V1&> (*expanded);
     EXPECT_TRUE (full.pitch.getBounds().isEmpty());
     EXPECT_EQ (full.panSlider.getBounds(), juce::Rectangle<int> (200, 138, 48, 26));
+    // The three toggles of the expanded form carry their names directly under their icons.
+    for (auto* toggle : std::initializer_list<ModIconTextButton*> { &full.noise, &full.retrigger, &full.midi })
+        EXPECT_EQ (toggle->getTextArea(), juce::Rectangle<float> (0.0f, 16.0f, 32.0f, 16.0f)) << toggle->getName();
 }

@@ -286,7 +286,7 @@ TEST_F (RowTest, EachPillarShowsItsCrossModulationButtonAtTheHeadersRightWhileOn
     auto& pillar = row->getPillar (0);
     auto* xmod = pillar.getCrossModButton();
     ASSERT_NE (xmod, nullptr);
-    EXPECT_EQ (xmod->getName(), "X-Mod 1");
+    EXPECT_EQ (xmod->getName(), "X-Mod1");
     EXPECT_TRUE (xmod->getBounds().isEmpty()) << "hidden while the slot is off";
 
     setPlain (*slot (0).power, 1.0);
@@ -294,6 +294,13 @@ TEST_F (RowTest, EachPillarShowsItsCrossModulationButtonAtTheHeadersRightWhileOn
     const auto headerBounds = header (0).getBounds();
     EXPECT_EQ (xmod->getBounds(),
                juce::Rectangle<int> (headerBounds.getRight() - 34, headerBounds.getCentreY() - 12, 32, 24));
+
+    // The open kind popup lies over the button where the two meet, so every press in it chooses a kind.
+    header (0).setPopupOpen (true);
+    const auto popupTop = pillar.getPopup().getY();
+    ASSERT_LT (popupTop, xmod->getBottom());
+    EXPECT_EQ (pillar.getComponentAt (xmod->getBounds().getCentreX(), popupTop), &pillar.getPopup());
+    header (0).setPopupOpen (false);
 
     setPlain (*slot (0).power, 0.0);
     EXPECT_TRUE (waitUntil ([&] { return xmod->getBounds().isEmpty(); }));
@@ -327,9 +334,25 @@ TEST_F (RowTest, HoveringAPillarLightsTheCrossModulationButtonsItDrivesButNoPane
     ASSERT_TRUE (waitUntil ([&] { return lit.slotState (2).active && lit.slotState (2).amountLeft != 0.0f; }));
 
     // The real pointer over slot 2's header reaches the highlighter through the pillar's listeners.
+    // The window manager may still be placing the window: each try leaves the row and comes back, so that
+    // the server reports an entry every time.
     auto pointer = juce::Desktop::getInstance().getMainMouseSource();
-    pointer.setScreenPosition (header (2).getScreenBounds().getCentre().toFloat());
-    EXPECT_TRUE (waitUntil ([&] { return lit.highlighted; }));
+    auto inside = false;
+    auto lastMove = std::chrono::steady_clock::now() - std::chrono::seconds (1);
+    EXPECT_TRUE (waitUntil (
+        [&]
+        {
+            if (inside && lit.highlighted)
+                return true;
+            if (std::chrono::steady_clock::now() - lastMove < std::chrono::milliseconds (250))
+                return false;
+            lastMove = std::chrono::steady_clock::now();
+            inside = ! inside;
+            pointer.setScreenPosition (inside ? header (2).getScreenBounds().getCentre().toFloat()
+                                              : juce::Point<float> (0.0f, 0.0f));
+            return false;
+        },
+        std::chrono::seconds (30)));
     pointer.setScreenPosition ({ 0.0f, 0.0f });
     highlighter.highlightSlot (2, false);
 
