@@ -68,12 +68,13 @@ public:
         const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
         const auto bounds = knob.getLocalBounds();
         const auto imageBounds = bounds * scale;
+        if (imageBounds.isEmpty())
+            return;
 
         if (composed.isNull() || composed.getBounds() != imageBounds || scale != imageScale)
         {
-            const auto width = std::max (1, imageBounds.getWidth()), height = std::max (1, imageBounds.getHeight());
-            composed = juce::Image (juce::Image::ARGB, width, height, true);
-            unmoving = juce::Image (juce::Image::ARGB, width, height, true);
+            composed = juce::Image (juce::Image::ARGB, imageBounds.getWidth(), imageBounds.getHeight(), true);
+            unmoving = juce::Image (juce::Image::ARGB, imageBounds.getWidth(), imageBounds.getHeight(), true);
             imageScale = scale;
             unmovingValid = composedValid = false;
         }
