@@ -1,5 +1,7 @@
 #include "tools/host/PlayWindow.h"
 
+#include "tools/host/EditorFocus.h"
+
 /** Feeds the plug-in from the audio device, or from its own thread when there is no device. */
 class PlayWindow::Player : public juce::AudioIODeviceCallback, private juce::Thread
 {
@@ -101,12 +103,25 @@ PlayWindow::PlayWindow (HostedPlugin& p, juce::AudioBuffer<float> source, double
         setContentOwned (label, true);
     }
 
+    if (auto* peer = getPeer())
+        leaveKeyboardFocusToTheEditor (*peer);
+
     centreWithSize (getWidth(), getHeight());
     setVisible (true);
     toFront (true);
 
     if (auto* content = getContentComponent())
         content->grabKeyboardFocus();
+
+    startTimer (50);
+}
+
+void PlayWindow::timerCallback()
+{
+    // The editor's window appears once the window manager has shown ours.
+    auto* peer = getPeer();
+    if (peer == nullptr || giveKeyboardFocusToTheEditor (*peer) || ++focusAttempts >= 100)
+        stopTimer();
 }
 
 PlayWindow::~PlayWindow()

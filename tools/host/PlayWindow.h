@@ -6,7 +6,7 @@
 
 /** A window with the plug-in's editor, while the plug-in loops `source`: through the default audio
     device when there is one, else on a thread of its own at the same pace, heard by nobody. */
-class PlayWindow : public juce::DocumentWindow
+class PlayWindow : public juce::DocumentWindow, private juce::Timer
 {
 public:
     PlayWindow (HostedPlugin& plugin, juce::AudioBuffer<float> source, double sampleRate, int blockSize);
@@ -22,9 +22,12 @@ public:
 private:
     class Player;
 
+    void timerCallback() override;
+
     HostedPlugin& plugin;
     juce::AudioDeviceManager devices;
     std::unique_ptr<Player> player;
     juce::String sink;
     bool closed = false;
+    int focusAttempts = 0;
 };

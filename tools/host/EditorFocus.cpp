@@ -1,0 +1,102 @@
+#include "tools/host/EditorFocus.h"
+
+#if JUCE_LINUX
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace
+{
+/** A connection of our own: requests on it are independent of JUCE's, and closing it waits until the
+    server has handled them. */
+struct Connection
+{
+    Connection() : display (XOpenDisplay (nullptr)) {}
+    ~Connection()
+    {
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
+
+    Connection (const Connection&) = delete;
+    Connection& operator= (const Connection&) = delete;
+
+    Display* const display;
+};
+
+/** The topmost child of `window` that can be seen and is more than a pixel wide (JUCE's 1 x 1 key
+    window is not the editor), or 0. */
+::Window visibleChild (Display* display, ::Window window)
+{
+    ::Window root = 0, parent = 0, found = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+
+    if (XQueryTree (display, window, &root, &parent, &children, &count) == 0)
+        return 0;
+
+    for (unsigned int i = 0; i < count; ++i) // bottom to top
+    {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes (display, children[i], &attributes) != 0 && attributes.map_state == IsViewable
+            && attributes.width > 1)
+            found = children[i];
+    }
+
+    if (children != nullptr)
+        XFree (children);
+
+    return found;
+}
+} // namespace
+
+void leaveKeyboardFocusToTheEditor (juce::ComponentPeer& peer)
+{
+    const Connection connection;
+    if (connection.display == nullptr)
+        return;
+
+    const auto window = (::Window) peer.getNativeHandle();
+    auto deleteWindow = XInternAtom (connection.display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols (connection.display, window, &deleteWindow, 1);
+
+    auto* hints = XGetWMHints (connection.display, window);
+    if (hints == nullptr)
+        hints = XAllocWMHints();
+
+    if (hints != nullptr)
+    {
+        hints->flags |= InputHint;
+        hints->input = False;
+        XSetWMHints (connection.display, window, hints);
+        XFree (hints);
+    }
+}
+
+bool giveKeyboardFocusToTheEditor (juce::ComponentPeer& peer)
+{
+    const Connection connection;
+    if (connection.display == nullptr)
+        return false;
+
+    const auto top = (::Window) peer.getNativeHandle();
+    auto innermost = top;
+    while (const auto child = visibleChild (connection.display, innermost))
+        innermost = child;
+
+    if (innermost == top)
+        return false;
+
+    XSetInputFocus (connection.display, innermost, RevertToParent, CurrentTime);
+    return true;
+}
+
+#else
+
+void leaveKeyboardFocusToTheEditor (juce::ComponentPeer&) {}
+
+bool giveKeyboardFocusToTheEditor (juce::ComponentPeer&)
+{
+    return true;
+}
+
+#endif
