@@ -6,6 +6,7 @@
 #include "dsp/engine/ModulationAmount.h"
 #include "dsp/engine/NoteReference.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
