@@ -12,6 +12,17 @@
 
 namespace Modulator
 {
+namespace
+{
+/** The outline laid exactly over its box in the 50-unit design grid (control points included), so that
+    the box's proportions are the ones the icon is drawn with. */
+juce::Path inDesignBounds (juce::Path outline, juce::Rectangle<float> box)
+{
+    outline.applyTransform (outline.getTransformToScaleToFit (box, false));
+    return outline;
+}
+} // namespace
+
 MetaKnob::MetaKnob (SlotData slotData, int typeNumber) : SlotKind ("Meta Knob", "META", typeNumber, slotData) {}
 
 std::unique_ptr<juce::Component> MetaKnob::createUI()
@@ -28,7 +39,7 @@ std::unique_ptr<juce::Component> MetaKnob::createCompactUI()
 }
 juce::Path MetaKnob::icon() const
 {
-    return ModulationIcons::metaKnob();
+    return inDesignBounds (ModulationIcons::metaKnob(), { 2.6f, 3.5f, 46.0f, 40.1f });
 }
 
 EnvFollower_V1::EnvFollower_V1 (SlotData slotData, int typeNumber)
@@ -50,7 +61,7 @@ std::unique_ptr<juce::Component> EnvFollower_V1::createCompactUI()
 }
 juce::Path EnvFollower_V1::icon() const
 {
-    return ModulationIcons::envFollower();
+    return inDesignBounds (ModulationIcons::envFollower(), { 0.6f, 3.1f, 48.6f, 40.9f });
 }
 
 Adsr_V1::Adsr_V1 (SlotData slotData, int typeNumber) : SlotKind ("ADSR", "ADSR", typeNumber, slotData) {}
@@ -69,7 +80,7 @@ std::unique_ptr<juce::Component> Adsr_V1::createCompactUI()
 }
 juce::Path Adsr_V1::icon() const
 {
-    return ModulationIcons::adsr();
+    return inDesignBounds (ModulationIcons::adsr(), { 2.4f, 5.0f, 45.7f, 40.0f });
 }
 
 Midi_V2::Midi_V2 (SlotData slotData, int typeNumber) : SlotKind ("MIDI / CV", "MIDI", typeNumber, slotData) {}
@@ -88,7 +99,7 @@ std::unique_ptr<juce::Component> Midi_V2::createCompactUI()
 }
 juce::Path Midi_V2::icon() const
 {
-    return ModulationIcons::midiCv();
+    return inDesignBounds (ModulationIcons::midiCv(), { 6.6f, 5.8f, 38.9f, 40.0f });
 }
 
 Sequencer_V2::Sequencer_V2 (SlotData slotData, int typeNumber) : SlotKind ("Sequencer", "SEQ", typeNumber, slotData) {}
@@ -107,7 +118,7 @@ std::unique_ptr<juce::Component> Sequencer_V2::createCompactUI()
 }
 juce::Path Sequencer_V2::icon() const
 {
-    return ModulationIcons::sequencer();
+    return inDesignBounds (ModulationIcons::sequencer(), { 2.0f, 5.0f, 46.0f, 40.0f });
 }
 
 Random_V2::Random_V2 (SlotData slotData, int typeNumber) : SlotKind ("Random", "RAND", typeNumber, slotData) {}
@@ -126,7 +137,7 @@ std::unique_ptr<juce::Component> Random_V2::createCompactUI()
 }
 juce::Path Random_V2::icon() const
 {
-    return ModulationIcons::random();
+    return inDesignBounds (ModulationIcons::random(), { 1.0f, 9.0f, 48.0f, 32.0f });
 }
 
 Oscillator_V1::Oscillator_V1 (SlotData slotData, int typeNumber) : SlotKind ("Oscillator", "OSC", typeNumber, slotData)
@@ -147,7 +158,7 @@ std::unique_ptr<juce::Component> Oscillator_V1::createCompactUI()
 }
 juce::Path Oscillator_V1::icon() const
 {
-    return ModulationIcons::oscillator();
+    return inDesignBounds (ModulationIcons::oscillator(), { 2.2f, 4.9f, 44.7f, 40.1f });
 }
 
 PitchDetector::PitchDetector (SlotData slotData, int typeNumber)
@@ -169,7 +180,7 @@ std::unique_ptr<juce::Component> PitchDetector::createCompactUI()
 }
 juce::Path PitchDetector::icon() const
 {
-    return ModulationIcons::pitchDetect();
+    return inDesignBounds (ModulationIcons::pitchDetect(), { 1.5f, 9.4f, 46.4f, 31.0f });
 }
 
 void appendKinds (std::vector<std::unique_ptr<Config>>& kinds, Params& params, int slot)
