@@ -1,5 +1,7 @@
 #include "ui/modulation/ExpandingModUI.h"
 
+#include "ui/modulation/ModulatorKinds.h"
+
 ExpandingModUI::ExpandingModUI (Params& p, ModulationHighlighter& highlighter, ModSlotSkin* skin)
     : KorSkinElement<ModSlotSkin> (static_cast<juce::Component&> (*this)),
       params (&p),
@@ -20,12 +22,10 @@ ExpandingModUI::ExpandingModUI (Params& p, ModulationHighlighter& highlighter, M
         auto pillar = std::make_unique<Modulation::ExpandingPillarSlot> (
             s, powers, *p.modSlot[(size_t) s].selectedModulator, p.colours, p.modulationSlotNames, highlighter,
             expandedParam);
-        pillar->setCrossModButton (
-            Modulator::SlotData { p, s }.amountButton ("X-Mod", p.modSlot[(size_t) s].crossMod));
+        pillar->setCrossModButton (Modulator::SlotData { p, s }.amountButton ("X-Mod", p.modSlot[(size_t) s].crossMod));
         addAndMakeVisible (*pillar);
         layouts.assign ((size_t) (s + 1), std::vector<juce::Rectangle<float>> ((size_t) (s + 1)));
-        for (auto& kind : Modulator::createKinds (p, s))
-            pillar->getKinds().push_back (std::move (kind));
+        Modulator::appendKinds (pillar->getKinds(), p, s);
         pillar->rebuildModulatorUI();
         pillars.push_back (std::move (pillar));
     }

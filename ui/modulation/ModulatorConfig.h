@@ -54,7 +54,4 @@ struct SlotData
                                                     const std::array<KorParam*, ModulationButton::numSlots>& amounts,
                                                     bool offerOwnSlot = false) const;
 };
-
-/** The eight kinds of one slot in kind order, numbered 0 to 7. */
-std::vector<std::unique_ptr<Config>> createKinds (Params& params, int slot);
 } // namespace Modulator

@@ -480,6 +480,12 @@ ShapeSeqControl_V2::Steps stepsOf (const SlotData& data)
 }
 } // namespace
 
+patternSelector::patternSelector (KorParam& param, ModulationSlotColours& colours, int slot)
+    : ModTextSlider (param, colours, slot)
+{
+    setDragSpeed (0.5f);
+}
+
 SequencerUI_V2::SequencerUI_V2 (const SlotData& data)
     : UI (data.slot),
       steps (stepsOf (data)),
@@ -504,7 +510,6 @@ SequencerUI_V2::SequencerUI_V2 (const SlotData& data)
     for (auto* toggle : std::initializer_list<ModIconTextButton*> { &retrigger, &tempo, &unipolar })
         toggle->setTextShown (false);
     shapeSlider.setDragSpeed (0.5f);
-    pattern.setDragSpeed (0.5f);
     for (auto* child : std::initializer_list<juce::Component*> {
              &grids, &editor, &position, &retrigger, &tempo, &unipolar, &pattern, &rate, &lengthSlider, &swingSlider,
              &shapeSlider, rateMod.get(), &phaseButton, &shiftLeftButton, &shiftRightButton })

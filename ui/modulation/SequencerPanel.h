@@ -133,6 +133,13 @@ private:
 
 namespace Modulator
 {
+/** The pattern chooser: pattern 0 to 99, or "random" for the last value; it drags at half speed. */
+class patternSelector : public ModTextSlider
+{
+public:
+    patternSelector (KorParam& param, ModulationSlotColours& colours, int slot);
+};
+
 class SequencerUI_V2 : public UI, public juce::Button::Listener
 {
 public:
@@ -154,7 +161,7 @@ public:
     RetriggerToggleButton retrigger;
     TempoToggleButton tempo;
     UnipolarToggleButton unipolar;
-    ModTextSlider pattern;
+    patternSelector pattern;
     ModTextSliderTempoRate rate;
     ModTextSlider shapeSlider, swingSlider, lengthSlider;
     SequencerPhaseButton phaseButton;

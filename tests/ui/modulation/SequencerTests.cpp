@@ -143,3 +143,31 @@ TEST_F (SequencerTest, CompactEditorOnlyShowsAndTheGlowRepaintsOnMovement)
     ui->position.timerCallback();
     EXPECT_NEAR (ui->position.getShown(), 0.5f, 1.0e-6f);
 }
+
+TEST_F (SequencerTest, PatternSelectorNamesThePatternsAndDragsAtHalfSpeed)
+{
+    auto& pattern = *seq().pattern;
+    Modulator::patternSelector selector (pattern, set.params.colours, 4);
+    selector.setSize (50, 26);
+    for (const auto& [plain, text] : { std::pair { 0.0, "0" }, { 99.0, "99" }, { 100.0, "random" } })
+    {
+        setPlain (pattern, plain);
+        selector.update (true);
+        EXPECT_EQ (selector.getValueText(), text) << plain;
+    }
+
+    // The same drag moves a full-speed slider on the same parameter about twice as far.
+    ModTextSlider fullSpeed (pattern, set.params.colours, 4);
+    fullSpeed.setSize (50, 26);
+    std::vector<double> moved;
+    for (auto* slider : std::initializer_list<ModTextSlider*> { &selector, &fullSpeed })
+    {
+        setPlain (pattern, 20.0);
+        slider->update (true);
+        Mouse mouse (*slider);
+        mouse.drag ({ 25.0f, 20.0f }, { 25.0f, -20.0f }, Mouse::left, 8);
+        moved.push_back (pattern.plain() - 20.0);
+    }
+    ASSERT_GT (moved[0], 1.0);
+    EXPECT_NEAR (moved[1] / moved[0], 2.0, 0.25);
+}
