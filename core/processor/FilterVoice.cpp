@@ -312,30 +312,29 @@ void FilterVoice::renderSample (float* const* out, const std::array<const float*
     const auto sendRight = stereo ? signals.sendRight : sendLeft;
     upsample (inputLeft * routingGain, (stereo ? inputRight : inputLeft) * routingGain, sendLeft, sendRight);
 
-    // 7. The slots, in processing order.
-    slotSum.fill (0.0);
+    // 7. The slots, in processing order. A slot writes only its own output, so the outputs that are heard
+    // are summed after the last slot has run, in the same order.
+    std::array<const SubSamples*, slotCount> heard {};
+    auto heardCount = 0;
     for (const auto k : processingOrder)
     {
-        auto& slot = *slots[(size_t) k];
-        slot.step (passes[(size_t) k]);
-
+        slots[(size_t) k]->step (passes[(size_t) k]);
         if (summed[(size_t) k])
-        {
-            const auto& out = slotOutputs[(size_t) k];
-            for (int j = 0; j < factor; ++j)
-            {
-                slotSum[(size_t) j] += out[(size_t) j];
-                slotSum[(size_t) (maxSubSamples + j)] += out[(size_t) (maxSubSamples + j)];
-            }
-        }
+            heard[(size_t) heardCount++] = &slotOutputs[(size_t) k];
     }
 
     // 8. Wet mix against the upsampled input.
     for (int j = 0; j < factor; ++j)
     {
         const auto l = (size_t) j, r = (size_t) (maxSubSamples + j);
-        mixed[l] = (1.0 - wetLeft) * dry[l] + wetLeft * slotSum[l];
-        mixed[r] = (1.0 - wetRight) * dry[r] + wetRight * slotSum[r];
+        double sumLeft = 0.0, sumRight = 0.0;
+        for (int n = 0; n < heardCount; ++n)
+        {
+            sumLeft += (*heard[(size_t) n])[l];
+            sumRight += (*heard[(size_t) n])[r];
+        }
+        mixed[l] = (1.0 - wetLeft) * dry[l] + wetLeft * sumLeft;
+        mixed[r] = (1.0 - wetRight) * dry[r] + wetRight * sumRight;
     }
 
     // 9. Back to the host rate.

@@ -140,7 +140,7 @@ private:
     };
     std::array<GlobalAmount, 8> mainOutAmounts, wetAmounts;
 
-    SubSamples inputBuffer {}, dry {}, send {}, silence {}, slotSum {}, mixed {};
+    SubSamples inputBuffer {}, dry {}, send {}, silence {}, mixed {};
     std::array<SubSamples, slotCount> slotOutputs {};
     std::array<bool, slotCount> passes {}, summed {};
 

@@ -6,6 +6,7 @@
 #include "dsp/engine/ModulationAmount.h"
 #include "dsp/engine/NoteReference.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -134,6 +135,51 @@ void FilterDSPContainer::findLiveAmounts()
                 live.destinations[(size_t) live.count++] = i;
         }
     }
+    routesStale = true;
+}
+
+void FilterDSPContainer::buildModulationRoutes()
+{
+    // The slots that are on, and their amounts that do not rest, as they stand until the next target or block.
+    routesStale = false;
+    routes.panCount = 0;
+    routes.liveCount = 0;
+    auto amountCount = 0;
+
+    for (int m = 0; m < modulationSlots; ++m)
+        if (modulationFlags[m] >= 0 && liveAmounts[(size_t) m].pan)
+            routes.pan[(size_t) routes.panCount++] = { m, &amountSmoothers[(size_t) m][left][index (Destination::pan)],
+                                                       nullptr, false };
+
+    for (const auto d : stereoDestinations)
+    {
+        const auto i = index (d);
+        auto& destination = routes.destinations[(size_t) routes.liveCount];
+        destination = { i, amountCount, 0 };
+
+        for (int m = 0; m < modulationSlots; ++m)
+        {
+            const auto& live = liveAmounts[(size_t) m];
+            if (modulationFlags[m] < 0
+                || std::find (live.destinations.begin(), live.destinations.begin() + live.count, i)
+                       == live.destinations.begin() + live.count)
+                continue;
+
+            auto& smoothersOfSlot = amountSmoothers[(size_t) m];
+            routes.amounts[(size_t) amountCount++] = { m, &smoothersOfSlot[left][i], &smoothersOfSlot[right][i],
+                                                       blockStereoModes[(size_t) m][i] == StereoMode::mono };
+            ++destination.count;
+        }
+
+        if (destination.count > 0)
+            ++routes.liveCount;
+    }
+
+    routes.modulated = routes.panCount > 0 || routes.liveCount > 0;
+
+    // Only live destinations are written per sample; the others stay at 0.
+    for (auto& channel : modulationSums)
+        channel.fill (0.0);
 }
 
 void FilterDSPContainer::updateSmoothingTargets()
@@ -463,33 +509,37 @@ void FilterDSPContainer::processSample()
 
     const auto polarity = smoothers.phase.next();
 
-    // Modulation sums, per channel and destination; pan modulation is mono.
+    // Modulation sums, per channel and destination; pan modulation is mono. Each sum runs over the slots in
+    // their order, as a sum over all eight would, less the products with amounts at rest at 0.
+    if (routesStale)
+        buildModulationRoutes();
+
+    const auto modulated = routes.modulated;
+    const auto* const values = modulationOutputs;
+
     double panSum = 0.0;
-    std::array<std::array<double, destinationCount>, 2> sums {};
-
-    auto modulated = false;
-    for (size_t m = 0; m < modulationSlots; ++m)
+    for (int k = 0; k < routes.panCount; ++k)
     {
-        if (modulationFlags[m] < 0)
-            continue;
+        const auto& route = routes.pan[(size_t) k];
+        panSum += route.left->next() * values[route.slot];
+    }
 
-        const auto value = modulationOutputs[m];
-        auto& smoothersOfSlot = amountSmoothers[m];
-        const auto& live = liveAmounts[m];
-        modulated = modulated || live.pan || live.count > 0;
-
-        if (live.pan)
-            panSum += smoothersOfSlot[left][index (Destination::pan)].next() * value;
-
-        for (int k = 0; k < live.count; ++k)
+    auto& sums = modulationSums;
+    for (int n = 0; n < routes.liveCount; ++n)
+    {
+        const auto& destination = routes.destinations[(size_t) n];
+        double sumLeft = 0.0, sumRight = 0.0;
+        for (int k = destination.first; k < destination.first + destination.count; ++k)
         {
-            const auto i = live.destinations[(size_t) k];
-            const auto leftAmount = smoothersOfSlot[left][i].next();
-            const auto rightAmount = smoothersOfSlot[right][i].next();
-            const auto mode = blockStereoModes[m][i];
-            sums[left][i] += value * leftAmount;
-            sums[right][i] += value * (mode == StereoMode::mono ? leftAmount : rightAmount);
+            const auto& route = routes.amounts[(size_t) k];
+            const auto value = values[route.slot];
+            const auto leftAmount = route.left->next();
+            const auto rightAmount = route.right->next();
+            sumLeft += value * leftAmount;
+            sumRight += value * (route.mono ? leftAmount : rightAmount);
         }
+        sums[left][destination.index] = sumLeft;
+        sums[right][destination.index] = sumRight;
     }
 
     const auto pan = std::clamp (smoothers.pan.next() + 2.0 * panSum, -1.0, 1.0);
@@ -570,6 +620,7 @@ void FilterDSPContainer::processSample()
     const auto midSideOn = std::clamp (slotParameters.midSide->plain(), 0.0, 1.0) > 0.5;
     const auto blendStep = midSideOn ? midSideStep : -midSideStep;
     auto blend = midSideBlend;
+    const auto blendSettled = blend == (midSideOn ? 1.0 : 0.0); // the clamp would hold it where it is
     auto& l = channels[left];
     auto& r = channels[right];
     const auto inputGainL = l.inputGain, inputGainR = r.inputGain;
@@ -589,7 +640,8 @@ void FilterDSPContainer::processSample()
 
     for (int j = 0; j < factor; ++j)
     {
-        blend = std::clamp (blend + blendStep, 0.0, 1.0);
+        if (! blendSettled)
+            blend = std::clamp (blend + blendStep, 0.0, 1.0);
         const auto w = blend;
 
         const auto xL = firstInput[j] + secondInput[j];

@@ -177,6 +177,7 @@ private:
     void bindParameters();
     void readStereoModes();
     void findLiveAmounts();
+    void buildModulationRoutes();
     void updateSmoothingTargets();
     void advanceSwap();
     void showControls();
@@ -235,6 +236,36 @@ private:
         std::array<size_t, destinationCount> destinations {};
     };
     std::array<LiveAmounts, modulationSlots> liveAmounts {};
+
+    /** The products that make up the modulation sums, grouped by destination, slots in order. They hold while
+        the live amounts, the slots' flags and the stereo modes do: they are found again after each of those
+        may have changed. */
+    struct ModulationRoutes
+    {
+        struct Amount
+        {
+            int slot = 0;
+            LinearSmoother* left = nullptr;
+            LinearSmoother* right = nullptr;
+            bool mono = false; ///< the right channel reads the left amount
+        };
+        struct Destination
+        {
+            size_t index = 0;
+            int first = 0, count = 0;
+        };
+
+        std::array<Amount, modulationSlots> pan {};
+        int panCount = 0;
+        std::array<Amount, modulationSlots * destinationCount> amounts {};
+        std::array<Destination, destinationCount> destinations {};
+        int liveCount = 0; ///< destinations with at least one live amount
+        bool modulated = false;
+    };
+    ModulationRoutes routes;
+    bool routesStale = true;
+    /** The modulation sums of the current sample, per channel and destination: 0 where no amount is live. */
+    std::array<std::array<double, destinationCount>, 2> modulationSums {};
 
     /** The stereo modes as the block start found them. */
     std::array<std::array<StereoMode, destinationCount>, modulationSlots> blockStereoModes {};

@@ -212,3 +212,151 @@ TEST_F (Knobs, BothLiveArcsRunFromTheValueToTheirLiveValues)
     EXPECT_GT (a.getX(), 88.0f) << a.toString();             // and no further
     EXPECT_LT (b.getRight(), 88.0f + 22.0f) << b.toString();
 }
+
+namespace
+{
+juce::Image blankPicture (const juce::Component& component, float factor)
+{
+    return { juce::Image::ARGB, juce::roundToInt ((float) component.getWidth() * factor),
+             juce::roundToInt ((float) component.getHeight() * factor), true };
+}
+
+/** The knob as its parent shows it, through the buffered picture that it keeps from frame to frame. */
+juce::Image buffered (juce::Component& knob, float factor)
+{
+    auto image = blankPicture (knob, factor);
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (factor));
+    knob.getCachedComponentImage()->paint (g);
+    return image;
+}
+
+/** The knob drawn afresh in one go, with no buffer in between. */
+juce::Image drawnAfresh (juce::Component& knob, float factor)
+{
+    auto image = blankPicture (knob, factor);
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (factor));
+    knob.paintEntireComponent (g, true);
+    return image;
+}
+
+/** Collects the areas that its children ask to have redrawn, as a window collects them for its next paint. */
+struct RepaintRecorder : juce::CachedComponentImage
+{
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override
+    {
+        everything = true;
+        return true;
+    }
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        areas.add (area);
+        return true;
+    }
+    void releaseResources() override {}
+
+    juce::RectangleList<int> areas;
+    bool everything = false;
+};
+
+/** Redraws `screen` only where `parent`'s children asked for it, as a window does. */
+void redrawWhereAsked (juce::Component& parent, RepaintRecorder& recorder, juce::Image& screen, float factor)
+{
+    auto areas = recorder.everything ? juce::RectangleList<int> (parent.getLocalBounds()) : recorder.areas;
+    for (const auto& area : areas)
+    {
+        screen.clear ((area.toFloat() * factor).getSmallestIntegerContainer());
+        juce::Graphics g (screen);
+        g.addTransform (juce::AffineTransform::scale (factor));
+        g.reduceClipRegion (area);
+        parent.paintEntireComponent (g, true);
+    }
+    recorder.areas.clear();
+    recorder.everything = false;
+}
+
+int differingPixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return a.getWidth() * a.getHeight();
+    const juce::Image::BitmapData pixelsA (a, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData pixelsB (b, juce::Image::BitmapData::readOnly);
+    auto count = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            count += pixelsA.getPixelColour (x, y).getARGB() != pixelsB.getPixelColour (x, y).getARGB() ? 1 : 0;
+    return count;
+}
+} // namespace
+
+// Frame after frame, as the poll timer drives it, the knob's buffered picture is exactly the one that drawing
+// its state afresh gives: when only the arcs move, when the value moves under them, and when the type changes
+// the ticks. A screen redrawn only where the knob asks for it shows the same picture.
+TEST_F (Knobs, TheBufferedPictureIsTheStateDrawnAfreshPixelForPixel)
+{
+    struct Frame
+    {
+        const char* what;
+        double value, liveA, liveB; // as fractions of the knob's span
+        bool selfResonating = false;
+    };
+    const Frame frames[] = {
+        { "the value alone", 0.6, 0.6, 0.6 },
+        { "one arc", 0.6, 0.8, 0.6 },
+        { "both arcs", 0.6, 0.85, 0.4 },
+        { "both arcs moved", 0.6, 0.9, 0.35 },
+        { "arcs swapped across the value", 0.6, 0.3, 0.95 },
+        { "an arc moved a little", 0.6, 0.305, 0.95 },
+        { "the value moved under the arcs", 0.2, 0.3, 0.95 },
+        { "the arcs gone", 0.2, 0.2, 0.2 },
+        { "another type", 0.5, 0.7, 0.1, true },
+        { "its arcs moved", 0.5, 0.75, 0.0, true },
+        { "the ends", 1.0, 0.0, 1.0, true },
+    };
+    const auto resonant = typeWhere (true), plain = typeWhere (false);
+    ASSERT_GE (resonant, 0);
+    ASSERT_GE (plain, 0);
+
+    for (const auto factor : { 1.0f, 2.0f })
+        for (auto* knob : { &cutoff, &resonance })
+        {
+            const auto isCutoff = knob == &cutoff;
+            KorParam& param = isCutoff ? static_cast<KorParam&> (*slot().cutoff) : *slot().resonance;
+            const auto destination = isCutoff ? Destination::cutoff : Destination::resonance;
+            set (*slot().selectedFilter, plain);
+            juce::Component parent;
+            auto* recorder = new RepaintRecorder();
+            parent.setCachedComponentImage (recorder);
+            parent.setBounds (knob->getBounds());
+            parent.addAndMakeVisible (*knob);
+            parent.setVisible (true);
+            knob->timerCallback();
+            auto previous = buffered (*knob, factor);
+            auto screen = blankPicture (parent, factor);
+            redrawWhereAsked (parent, *recorder, screen, factor);
+
+            for (const auto& frame : frames)
+            {
+                set (*slot().selectedFilter, frame.selfResonating ? resonant : plain);
+                dynamic_cast<KorParamFilterRes&> (*slot().resonance).setSelfResonating (frame.selfResonating);
+                knob->timerCallback(); // the type, and with it the span, first
+                const auto span =
+                    isCutoff ? param.getRange().end : (double) dynamic_cast<KorParamFilterRes&> (param).getLimitEnd();
+                set (param, frame.value * span);
+                live().value (destination, 0).store (frame.liveA * span);
+                live().value (destination, 1).store (frame.liveB * span);
+                knob->timerCallback();
+
+                const auto shown = buffered (*knob, factor);
+                const auto label = juce::String (frame.what) + (isCutoff ? ", cutoff" : ", resonance") + " at "
+                                   + juce::String (juce::roundToInt (factor * 100.0f)) + " %";
+                EXPECT_EQ (differingPixels (shown, drawnAfresh (*knob, factor)), 0) << label;
+                EXPECT_GT (differingPixels (shown, previous), 0) << label << ": the frame showed no change";
+                redrawWhereAsked (parent, *recorder, screen, factor);
+                EXPECT_EQ (differingPixels (screen, shown), 0) << label << ", on the screen";
+                previous = shown;
+            }
+        }
+}

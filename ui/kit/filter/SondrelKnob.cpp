@@ -2,7 +2,9 @@
 
 #include "ui/kit/KorLnF.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -52,6 +54,110 @@ const FilterCatalogueEntry& entryOf (const FilterCatalogue& catalogue, int type)
 } // namespace
 
 //==============================================================================
+/** The knob's buffered picture, composed of two layers. What changes only with the value, the type, the size,
+    the colours or the pointer (shadow, ring, ticks, text) is kept in an image of its own; when only the live
+    values move, that image is copied and just the arcs and the dot are drawn over it. Drawing every layer
+    afresh would give the same pixels: the copy holds exactly what the first draws would have left. */
+class SondrelKnob::LayeredImage : public juce::CachedComponentImage
+{
+public:
+    explicit LayeredImage (SondrelKnob& owner) : knob (owner) {}
+
+    void paint (juce::Graphics& g) override
+    {
+        const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+        const auto bounds = knob.getLocalBounds();
+        const auto imageBounds = bounds * scale;
+        if (imageBounds.isEmpty())
+            return;
+
+        if (composed.isNull() || composed.getBounds() != imageBounds || scale != imageScale)
+        {
+            composed = juce::Image (juce::Image::ARGB, imageBounds.getWidth(), imageBounds.getHeight(), true);
+            unmoving = juce::Image (juce::Image::ARGB, imageBounds.getWidth(), imageBounds.getHeight(), true);
+            imageScale = scale;
+            unmovingValid = composedValid = false;
+        }
+
+        // A shown child (the value editor) must lie over the arcs, so then everything is drawn in one go.
+        const auto layered = std::none_of (knob.getChildren().begin(), knob.getChildren().end(),
+                                           [] (const juce::Component* child) { return child->isVisible(); });
+        if (! layered)
+            unmovingValid = false;
+
+        if (! composedValid)
+        {
+            if (layered)
+            {
+                if (! unmovingValid)
+                    draw (unmoving, Layers::unmoving, scale);
+                copyPixels (unmoving, composed);
+                draw (composed, Layers::moving, scale, false);
+            }
+            else
+            {
+                draw (composed, Layers::all, scale);
+            }
+            unmovingValid = layered;
+            composedValid = true;
+        }
+
+        g.setColour (juce::Colours::black.withAlpha (knob.getAlpha()));
+        g.drawImageTransformed (
+            composed,
+            juce::AffineTransform::scale (
+                static_cast<float> (bounds.getWidth()) / static_cast<float> (imageBounds.getWidth()),
+                static_cast<float> (bounds.getHeight()) / static_cast<float> (imageBounds.getHeight())),
+            false);
+    }
+
+    bool invalidateAll() override
+    {
+        unmovingValid = composedValid = false;
+        return true;
+    }
+
+    bool invalidate (const juce::Rectangle<int>&) override
+    {
+        composedValid = false;
+        if (! knob.repaintingLiveArcs)
+            unmovingValid = false;
+        return true;
+    }
+
+    void releaseResources() override
+    {
+        composed = {};
+        unmoving = {};
+    }
+
+private:
+    void draw (juce::Image& image, Layers layers, float scale, bool clearFirst = true)
+    {
+        if (clearFirst)
+            image.clear (image.getBounds());
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale (scale));
+        const juce::ScopedValueSetter<Layers> only (knob.layersToPaint, layers);
+        knob.paintEntireComponent (g, true);
+    }
+
+    static void copyPixels (const juce::Image& from, juce::Image& to)
+    {
+        const juce::Image::BitmapData source (from, juce::Image::BitmapData::readOnly);
+        juce::Image::BitmapData target (to, juce::Image::BitmapData::writeOnly);
+        const auto rowBytes = static_cast<size_t> (source.width * source.pixelStride);
+        for (int y = 0; y < source.height; ++y)
+            std::memcpy (target.getLinePointer (y), source.getLinePointer (y), rowBytes);
+    }
+
+    SondrelKnob& knob;
+    juce::Image composed, unmoving;
+    float imageScale = 0.0f;
+    bool unmovingValid = false, composedValid = false;
+};
+
+//==============================================================================
 SondrelKnob::SondrelKnob (KorParam& p, const FilterCatalogue& catalogueToUse, KorParam& type,
                           const std::atomic<double>* a, const std::atomic<double>* b, const std::atomic<bool>* rotation,
                           Microtuning& tuning, bool resonance, bool isCompact)
@@ -66,7 +172,7 @@ SondrelKnob::SondrelKnob (KorParam& p, const FilterCatalogue& catalogueToUse, Ko
       microtuning (tuning)
 {
     setPaintingIsUnclipped (true);
-    setBufferedToImage (true);
+    setCachedComponentImage (new LayeredImage (*this));
     if (resonanceRole)
         roundGesture = std::make_unique<CtrlGestSondrelResRound> (1.25f, 0.125f);
     update (true);
@@ -134,7 +240,8 @@ bool SondrelKnob::update (bool force)
     const auto maximum = resonance != nullptr ? resonance->getLimitEnd() : 1.0f;
     const auto maximumChanged = resonanceRole && maximum != resonanceMax;
 
-    if (force || type != currentType || maximumChanged)
+    const auto typeChanged = type != currentType;
+    if (force || typeChanged || maximumChanged)
     {
         currentType = type;
         const auto& entry = entryOf (catalogue, type);
@@ -154,11 +261,46 @@ bool SondrelKnob::update (bool force)
 
     cachedLiveA = a;
     cachedLiveB = b;
+    auto text = param.getCurrentValueAsText();
+    onlyLiveArcsChanged = ! force && ! typeChanged && ! maximumChanged && v == cachedValue && text == valueText;
+    if (onlyLiveArcsChanged)
+    {
+        updateLiveArcs();
+        return true;
+    }
+
     cachedValue = v;
     cachedNormalised = resonanceMax > 0.0f ? std::min (v, resonanceMax) / resonanceMax : 0.0f;
-    valueText = param.getCurrentValueAsText();
+    valueText = std::move (text);
     valueChanged();
     return true;
+}
+
+void SondrelKnob::timerCallback()
+{
+    const auto beforeA = areaOf (liveArcA), beforeB = areaOf (liveArcB);
+    const auto liveBeforeA = cachedLiveA, liveBeforeB = cachedLiveB;
+    if (! update (false))
+        return;
+    if (! onlyLiveArcsChanged)
+    {
+        repaint();
+        return;
+    }
+    // Only the arcs moved: the screen is redrawn where each moving arc was and is, and the knob's picture keeps
+    // its unmoving layers.
+    const juce::ScopedValueSetter<bool> arcsOnly (repaintingLiveArcs, true);
+    if (cachedLiveA != liveBeforeA)
+        repaint (beforeA.getUnion (areaOf (liveArcA)));
+    if (cachedLiveB != liveBeforeB)
+        repaint (beforeB.getUnion (areaOf (liveArcB)));
+}
+
+juce::Rectangle<int> SondrelKnob::areaOf (const juce::Path& arc)
+{
+    // A margin of a pixel for the edges that antialiasing touches.
+    const auto bounds = arc.getBounds();
+    return bounds.isEmpty() ? juce::Rectangle<int>() : bounds.getSmallestIntegerContainer().expanded (1);
 }
 
 void SondrelKnob::valueChanged()
@@ -201,7 +343,13 @@ void SondrelKnob::valueChanged()
     dotPath.clear();
     dotPath.addEllipse (dot.x - 3.0f, dot.y - 3.0f, 6.0f, 6.0f);
     dotOutlinePath = stroked (dotPath, 1.0f);
+    updateLiveArcs();
+}
 
+void SondrelKnob::updateLiveArcs()
+{
+    const auto c = centre;
+    const auto a = angleFor (cachedNormalised);
     const auto arc = [&] (float live, float radius)
     {
         juce::Path path;
@@ -242,6 +390,14 @@ void SondrelKnob::resized()
 
 void SondrelKnob::paint (juce::Graphics& g)
 {
+    if (layersToPaint != Layers::moving)
+        paintUnmovingLayers (g);
+    if (layersToPaint != Layers::unmoving)
+        paintMovingLayers (g);
+}
+
+void SondrelKnob::paintUnmovingLayers (juce::Graphics& g)
+{
     g.setColour (shadowColour.withAlpha (static_cast<juce::uint8> (0x1a)));
     g.fillPath (ringPath, juce::AffineTransform::translation (0.0f, 2.0f));
     g.setColour (shadowColour.withAlpha (static_cast<juce::uint8> (0x33)));
@@ -276,7 +432,10 @@ void SondrelKnob::paint (juce::Graphics& g)
         g.setFont (textEditor.getFont());
         g.drawText (valueText, textEditor.getBounds(), juce::Justification::centred, true);
     }
+}
 
+void SondrelKnob::paintMovingLayers (juce::Graphics& g)
+{
     g.setColour (colourSlots[0]);
     g.fillPath (liveArcA);
     g.fillPath (liveArcB);

@@ -25,6 +25,7 @@ public:
     ~SondrelKnob() override;
 
     bool update (bool force) override;
+    void timerCallback() override;
     void valueChanged() override;
     virtual void layoutRadii();
     virtual void refreshColours();
@@ -46,6 +47,13 @@ public:
     static float angleFor (float position) noexcept;
 
 private:
+    class LayeredImage;
+
+    void updateLiveArcs();
+    static juce::Rectangle<int> areaOf (const juce::Path& arc);
+    void paintUnmovingLayers (juce::Graphics&);
+    void paintMovingLayers (juce::Graphics&);
+
     const std::atomic<double>* liveA;
     const std::atomic<double>* liveB;
     float cachedLiveA = 0.0f, cachedLiveB = 0.0f;
@@ -74,6 +82,15 @@ private:
     int currentType = 0;
     Microtuning& microtuning;
     std::unique_ptr<TypedListener<void>> tuningListener;
+    enum class Layers
+    {
+        all,
+        unmoving,
+        moving
+    };
+    Layers layersToPaint = Layers::all;
+    bool onlyLiveArcsChanged = false; // what the last `update` found
+    bool repaintingLiveArcs = false;  // while a repaint leaves the unmoving layers as they are
 };
 
 /** The ring of scale labels around a filter knob, from the catalogue entry of the slot's type. A label
