@@ -280,4 +280,8 @@ void PresetBrowserToolBar::savePreset()
     searchField.setText ({}, false);
     saveButton.setEnabled (false);
     manager.presetFilter.setSearchText ({});
+
+    // An editor draws its placeholder only while it lacks the focus: let go of it so that "Name" shows at once.
+    if (nameField.hasKeyboardFocus (true))
+        nameField.giveAwayKeyboardFocus();
 }

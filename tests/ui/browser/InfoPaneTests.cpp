@@ -257,3 +257,20 @@ TEST_F (InfoPaneTest, APresetDeletedByAnotherInstanceLeavesThisBrowser)
     EXPECT_TRUE (waitUntil ([&] { return rowNamed ("Jet Phaser") == nullptr; }));
     EXPECT_EQ (rows().size(), 11u);
 }
+
+TEST_F (InfoPaneTest, EveryTagChipCanBeScrolledWhollyIntoView)
+{
+    // Enough tags to wrap over several rows: the pane's height must reach below the last row of chips.
+    for (const auto* tag : { "warm", "evolving", "cinematic", "glassy", "detuned", "airy" })
+        processor->addTagToCurrentPreset (tag);
+    auto& chips = info().tagsEditor.chips;
+    ASSERT_TRUE (waitUntil ([&] { return chips.size() == stored()->tags.size() + 1; }));
+    ASSERT_GT (chips.back()->getY(), chips.front()->getY()) << "the chips wrap";
+
+    auto& viewport = browser().infoViewport;
+    viewport.getInnerViewport().setViewPosition (0, 10000);
+    settle();
+    for (auto& chip : chips)
+        EXPECT_LE (viewport.getLocalArea (chip.get(), chip->getLocalBounds()).getBottom(), viewport.getHeight())
+            << chip->getName();
+}

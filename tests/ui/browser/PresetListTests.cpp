@@ -117,6 +117,11 @@ TEST_F (BrowserTest, RightClicksOfferWhatTheClickedPlaceAllows)
     EXPECT_EQ (display.getContent()->getHeight(), 160);
     EXPECT_EQ (display.getPopupName().toStdString(), rowNamed ("Glass Bells")->getPreset().id);
     EXPECT_EQ (processor->selectedPresets.size(), 1u) << "the row is selected first";
+    // A row's popup hangs from the row's bottom-right corner, kept inside the popup layer.
+    auto* row = rowNamed ("Glass Bells");
+    const auto corner = window->getLocalPoint (row, juce::Point<int> (row->getWidth(), row->getHeight()));
+    EXPECT_EQ (display.getContent()->getPosition(), juce::Point<int> (std::min (corner.x, display.getWidth() - 200),
+                                                                      std::min (corner.y, display.getHeight() - 160)));
 
     display.closePopup();
     processor->presetFilter.setSearchText ("airy");
@@ -127,6 +132,8 @@ TEST_F (BrowserTest, RightClicksOfferWhatTheClickedPlaceAllows)
     ASSERT_EQ (window->getComponentAt (empty), &list.getContent());
     input->click (empty, WindowInput::right);
     EXPECT_EQ (popupEntries (display), (juce::StringArray { "Import" }));
+    EXPECT_EQ (display.getContent()->getPosition(), display.getLocalPoint (window.get(), empty))
+        << "the list's own popup opens at the pointer";
     EXPECT_TRUE (display.getPopupName().startsWith ("presetBrowser"));
     EXPECT_EQ (display.getPopupName().length(), 13 + 32);
 

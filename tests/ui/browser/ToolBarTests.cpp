@@ -35,6 +35,15 @@ TEST_F (ToolBarTest, TypingANameAndClickingSaveStoresTheSoundAsAPreset)
     EXPECT_TRUE (toolbar().nameField.isEmpty());
     EXPECT_FALSE (toolbar().saveButton.isEnabled());
 
+    // Saving with Return also lets go of the field, so that its placeholder shows again at once.
+    input->click ({ 50, 273 });
+    input->type ("Keys");
+    ASSERT_TRUE (toolbar().nameField.hasKeyboardFocus (true));
+    input->key (juce::KeyPress (juce::KeyPress::returnKey));
+    ASSERT_TRUE (waitUntil ([&] { return presetsFolder().getChildFile ("Keys.preset").existsAsFile(); }));
+    EXPECT_TRUE (toolbar().nameField.isEmpty());
+    EXPECT_FALSE (toolbar().nameField.hasKeyboardFocus (true));
+
     // A name that is nothing but blanks keeps Save disabled; leaving the field drops the name.
     input->click ({ 50, 273 });
     input->type ("   ");
