@@ -188,13 +188,28 @@ void DecimateVisual::buildStaircase (float L, float U, float Sx, float Sy)
     geometry.hs = geometry.sw / 2.0f;
     geometry.Y = U + steps.phi * steps.sh;
 
-    juce::Path staircase;
-    staircase.preallocateSpace (steps.n * Step::segments * 7 + 3);
-    staircase.startNewSubPath (L, U);
-
     const auto k = VisualMaths::heldInt (9.0f * A, 0, 9);
     const auto E = 1.0f - (9.0f * A - (float) k);
     const auto& shapes = stepShapeTable();
+
+    using Segments = std::array<std::array<Point, 3>, Step::segments>;
+    std::vector<Segments> blended ((size_t) steps.n);
+    std::vector<bool> hidden ((size_t) steps.n);
+
+    // A step counts as hidden when all its points lie outside the picture's ellipse grown by the stroke's
+    // half width and a few pixels more. The staircase runs corner to corner, well past the ellipse, and only
+    // its visible middle is stroked: dropping hidden steps at either end (less the one next to the visible
+    // ones, which keeps its joint) changes the outline only outside the ellipse, while stroking and filling
+    // the hidden corners would be a third of the frame's work at high cutoffs.
+    const auto reachX = W / 2.0f + 4.0f + hiddenMargin, reachY = H / 2.0f + 4.0f + hiddenMargin;
+    const auto isHidden = [&] (Point low, Point high)
+    {
+        const auto nx = juce::jlimit (low.x, high.x, cx) - cx;
+        const auto ny = juce::jlimit (low.y, high.y, cy) - cy;
+        return (nx / reachX) * (nx / reachX) + (ny / reachY) * (ny / reachY) > 1.0f;
+    };
+
+    auto previousEnd = Point (L, U);
 
     for (int i = 0; i < steps.n; ++i)
     {
@@ -208,16 +223,36 @@ void DecimateVisual::buildStaircase (float L, float U, float Sx, float Sy)
         first.pad();
         second.pad();
 
+        auto& blend = blended[(size_t) i];
+        auto low = previousEnd, high = previousEnd;
+
         for (size_t j = 0; j < (size_t) Step::segments; ++j)
-        {
-            std::array<Point, 3> blend;
-
             for (size_t p = 0; p < 3; ++p)
-                blend[p] = first.segment[j][p] * E + second.segment[j][p] * (1.0f - E);
+            {
+                blend[j][p] = first.segment[j][p] * E + second.segment[j][p] * (1.0f - E);
+                low = { juce::jmin (low.x, blend[j][p].x), juce::jmin (low.y, blend[j][p].y) };
+                high = { juce::jmax (high.x, blend[j][p].x), juce::jmax (high.y, blend[j][p].y) };
+            }
 
-            staircase.cubicTo (blend[0], blend[1], blend[2]);
-        }
+        hidden[(size_t) i] = isHidden (low, high);
+        previousEnd = blend.back()[2];
     }
+
+    auto from = 0, to = steps.n - 1;
+
+    while (from < to && hidden[(size_t) from] && hidden[(size_t) from + 1])
+        ++from;
+
+    while (to > from && hidden[(size_t) to] && hidden[(size_t) to - 1])
+        --to;
+
+    juce::Path staircase;
+    staircase.preallocateSpace ((to - from + 1) * Step::segments * 7 + 3);
+    staircase.startNewSubPath (from == 0 ? Point (L, U) : blended[(size_t) from - 1].back()[2]);
+
+    for (auto i = from; i <= to; ++i)
+        for (const auto& segment : blended[(size_t) i])
+            staircase.cubicTo (segment[0], segment[1], segment[2]);
 
     baseStroke.createStrokedPath (strokePath, staircase, {}, 1.0f);
 }

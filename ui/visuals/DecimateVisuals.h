@@ -3,6 +3,7 @@
 #include "ui/visuals/FilterVisualBase.h"
 
 #include <optional>
+#include <vector>
 
 /**
     "Decimate": a rising staircase of samples whose step shape morphs through ten interpolation shapes,
@@ -48,6 +49,10 @@ private:
         of a frame, so they are kept while only the other controls move. */
     using Inputs = std::array<float, 4>;
     std::optional<Inputs> staircaseInputs, barInputs;
+
+    /** How far outside the picture a step must lie to be left out of the stroke: the stroke's half width and
+        a margin for pixels that the picture's edge covers in part, at scales down to one half. */
+    static constexpr float hiddenMargin = 6.0f;
 
     juce::Path linesPath;
     juce::ColourGradient alternateGradient, beamGradient;
