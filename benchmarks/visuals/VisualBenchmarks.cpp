@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <limits>
 
 /*
     One frame of each picture at 200 %, as the painter's worker renders it: snapshot to paths, paths to
@@ -38,7 +39,9 @@ void renderFrames (benchmark::State& state, int type)
 
 /** The slowest frame of a picture over a grid of its controls: cutoff and sliders A to D at 0, one half and 1,
     resonance at 0, 1 and its ceiling. Many pictures grow with a control (teeth, steps, cells, echoes), so the
-    worst frame sits at a corner or at a step in between. */
+    worst frame sits at a corner or at a step in between. Each setting counts its fastest of three frames, so a
+    moment of load on the machine does not count as a slow picture; a frame at other settings comes before
+    each of the three, so that nothing a picture keeps between frames of unchanged inputs is reused. */
 void worstFrame (benchmark::State& state, int type)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
@@ -48,6 +51,8 @@ void worstFrame (benchmark::State& state, int type)
     snapshot.colour1 = SondrelVisuals::defaultColour1;
     snapshot.colour2 = SondrelVisuals::defaultColour2;
     snapshot.renderScale = 2.0f;
+    auto elsewhere = snapshot;
+    elsewhere.p = { 0.31f, 0.43f, 0.27f, 0.61f, 0.37f, 0.53f };
     const float levels[] = { 0.0f, 0.5f, 1.0f };
     const float resonances[] = { 0.0f, 1.0f, FilterVisualPainter::resonanceCeiling };
     double worst = 0.0;
@@ -61,15 +66,24 @@ void worstFrame (benchmark::State& state, int type)
             for (size_t i = 0; i < snapshot.p.size(); ++i, rest /= 3)
                 snapshot.p[i] = i == 1 ? resonances[rest % 3] : levels[rest % 3];
 
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize (FilterVisualPainter::render (*visual, snapshot));
-            worst = std::max (
-                worst, std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
+            auto fastest = std::numeric_limits<double>::max();
+
+            for (int attempt = 0; attempt < 3; ++attempt)
+            {
+                benchmark::DoNotOptimize (FilterVisualPainter::render (*visual, elsewhere));
+                const auto start = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize (FilterVisualPainter::render (*visual, snapshot));
+                fastest = std::min (
+                    fastest,
+                    std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
+            }
+
+            worst = std::max (worst, fastest);
         }
 
     state.counters["worstFrameMs"] = worst;
     if (worst > 5.0)
-        state.SkipWithError ("a frame took more than 5 ms");
+        state.SkipWithError (("a frame took " + std::to_string (worst) + " ms, more than 5 ms").c_str());
 }
 
 const int registered = []

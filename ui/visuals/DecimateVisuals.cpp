@@ -148,50 +148,74 @@ DecimateVisual::DecimateVisual()
     stepShapeTable();
 }
 
-void DecimateVisual::rebuild()
+namespace
 {
-    curvePath.clear();
+/** The staircase's steps over the span: d steps (not a whole number) of width sw and height sh, the first
+    shifted by phi steps so that the staircase stays centred. */
+struct Steps
+{
+    float d, sw, sh, phi;
+    int n, q;
+
+    Steps (float cutoff, float Sx, float Sy)
+    {
+        d = (0.98f * cutoff * cutoff * cutoff + 0.02f) * Sx;
+        sw = Sx / d;
+        sh = Sy / d;
+        const auto wholeD = VisualMaths::heldInt (d, 0, 100000);
+        n = wholeD + 1;
+        q = (wholeD + 2) / 2;
+        phi = (float) (int) (d / 2.0f) - d / 2.0f;
+    }
+
+    float xOf (float L, int i) const { return L + (float) i * sw - phi * sw; }
+};
+} // namespace
+
+void DecimateVisual::buildStaircase (float L, float U, float Sx, float Sy)
+{
+    const Inputs inputs { c, A, W, H };
+
+    if (staircaseInputs == inputs)
+        return;
+
+    staircaseInputs = inputs;
     strokePath.clear();
-    linesPath.clear();
 
-    const auto L = cx - 0.8f * W, R = cx + 0.8f * W, T = cy - 0.8f * H, U = cy + 0.8f * H;
-    const auto Sx = R - L, Sy = U - T;
-
-    const auto d = (0.98f * c * c * c + 0.02f) * Sx;
+    const Steps steps (c, Sx, Sy);
     StepGeometry geometry;
-    geometry.sw = Sx / d;
+    geometry.sw = steps.sw;
     geometry.hs = geometry.sw / 2.0f;
-    const auto sh = Sy / d;
-    const auto wholeD = VisualMaths::heldInt (d, 0, 100000);
-    const auto n = wholeD + 1;
-    const auto q = (wholeD + 2) / 2;
-    const auto phi = (float) (int) (d / 2.0f) - d / 2.0f;
-    geometry.Y = U + phi * sh;
+    geometry.Y = U + steps.phi * steps.sh;
 
-    mode = VisualMaths::heldInt (5.0f * D + 0.5f, 0, 5);
-    juce::Path staircase;
-    staircase.startNewSubPath (L, U);
-
-    const auto a = VisualMaths::heldInt (3.0f * B + 0.5f, 0, 3);
-    const auto barWidth = a > 1 ? geometry.sw + 1.0f : 1.0f;
     const auto k = VisualMaths::heldInt (9.0f * A, 0, 9);
     const auto E = 1.0f - (9.0f * A - (float) k);
     const auto& shapes = stepShapeTable();
 
-    for (int i = 0; i < n; ++i)
-    {
-        geometry.X = L + (float) i * geometry.sw - phi * geometry.sw;
-        geometry.dp = ((float) i - 0.5f) * sh;
-        geometry.dc = geometry.dp + sh;
+    using Segments = std::array<std::array<Point, 3>, Step::segments>;
+    std::vector<Segments> blended ((size_t) steps.n);
+    std::vector<bool> hidden ((size_t) steps.n);
 
-        if (a < 2 || (q + i) % 2 == 1)
-        {
-            curvePath.startNewSubPath (geometry.X - 0.5f, T);
-            curvePath.lineTo (geometry.X - 0.5f, T + Sy);
-            curvePath.lineTo (geometry.X - 0.5f + barWidth, T + Sy);
-            curvePath.lineTo (geometry.X - 0.5f + barWidth, T);
-            curvePath.closeSubPath();
-        }
+    // A step counts as hidden when all its points lie outside the picture's ellipse grown by the stroke's
+    // half width and a few pixels more. The staircase runs corner to corner, well past the ellipse, and only
+    // its visible middle is stroked: dropping hidden steps at either end (less the one next to the visible
+    // ones, which keeps its joint) changes the outline only outside the ellipse, while stroking and filling
+    // the hidden corners would be a third of the frame's work at high cutoffs.
+    const auto reachX = W / 2.0f + 4.0f + hiddenMargin, reachY = H / 2.0f + 4.0f + hiddenMargin;
+    const auto isHidden = [&] (Point low, Point high)
+    {
+        const auto nx = juce::jlimit (low.x, high.x, cx) - cx;
+        const auto ny = juce::jlimit (low.y, high.y, cy) - cy;
+        return (nx / reachX) * (nx / reachX) + (ny / reachY) * (ny / reachY) > 1.0f;
+    };
+
+    auto previousEnd = Point (L, U);
+
+    for (int i = 0; i < steps.n; ++i)
+    {
+        geometry.X = steps.xOf (L, i);
+        geometry.dp = ((float) i - 0.5f) * steps.sh;
+        geometry.dc = geometry.dp + steps.sh;
 
         Step first, second;
         shapes[(size_t) k](geometry, first);
@@ -199,16 +223,104 @@ void DecimateVisual::rebuild()
         first.pad();
         second.pad();
 
+        auto& blend = blended[(size_t) i];
+        auto low = previousEnd, high = previousEnd;
+
         for (size_t j = 0; j < (size_t) Step::segments; ++j)
-        {
-            std::array<Point, 3> blend;
-
             for (size_t p = 0; p < 3; ++p)
-                blend[p] = first.segment[j][p] * E + second.segment[j][p] * (1.0f - E);
+            {
+                blend[j][p] = first.segment[j][p] * E + second.segment[j][p] * (1.0f - E);
+                low = { juce::jmin (low.x, blend[j][p].x), juce::jmin (low.y, blend[j][p].y) };
+                high = { juce::jmax (high.x, blend[j][p].x), juce::jmax (high.y, blend[j][p].y) };
+            }
 
-            staircase.cubicTo (blend[0], blend[1], blend[2]);
+        hidden[(size_t) i] = isHidden (low, high);
+        previousEnd = blend.back()[2];
+    }
+
+    auto from = 0, to = steps.n - 1;
+
+    while (from < to && hidden[(size_t) from] && hidden[(size_t) from + 1])
+        ++from;
+
+    while (to > from && hidden[(size_t) to] && hidden[(size_t) to - 1])
+        --to;
+
+    juce::Path staircase;
+    staircase.preallocateSpace ((to - from + 1) * Step::segments * 7 + 3);
+    staircase.startNewSubPath (from == 0 ? Point (L, U) : blended[(size_t) from - 1].back()[2]);
+
+    for (auto i = from; i <= to; ++i)
+        for (const auto& segment : blended[(size_t) i])
+            staircase.cubicTo (segment[0], segment[1], segment[2]);
+
+    baseStroke.createStrokedPath (strokePath, staircase, {}, 1.0f);
+}
+
+void DecimateVisual::buildBars (float L, float T, float Sx, float Sy)
+{
+    const auto a = VisualMaths::heldInt (3.0f * B + 0.5f, 0, 3);
+    const Inputs inputs { c, (float) a, W, H };
+
+    if (barInputs == inputs)
+        return;
+
+    barInputs = inputs;
+    curvePath.clear();
+
+    const Steps steps (c, Sx, Sy);
+    const auto barWidth = a > 1 ? steps.sw + 1.0f : 1.0f;
+
+    // The bars run past the top and bottom of the picture, so wherever they show they cover whole rows, and
+    // bars that touch or overlap fill exactly what one rectangle over their extent fills. Close steps (one
+    // per pixel at the top of the range) overlap, so each run of them is added as one rectangle, which keeps
+    // the fill from sorting a crossing per bar in every row.
+    const auto barsCoverWholeRows = T <= -4.0f && T + Sy >= H + 4.0f;
+    std::optional<juce::Range<float>> run;
+
+    const auto addRun = [&]
+    {
+        curvePath.startNewSubPath (run->getStart(), T);
+        curvePath.lineTo (run->getStart(), T + Sy);
+        curvePath.lineTo (run->getEnd(), T + Sy);
+        curvePath.lineTo (run->getEnd(), T);
+        curvePath.closeSubPath();
+    };
+
+    for (int i = 0; i < steps.n; ++i)
+    {
+        if (a < 2 || (steps.q + i) % 2 == 1)
+        {
+            const auto x = steps.xOf (L, i) - 0.5f;
+
+            if (run && barsCoverWholeRows && x <= run->getEnd())
+            {
+                run->setEnd (juce::jmax (run->getEnd(), x + barWidth));
+                continue;
+            }
+
+            if (run)
+                addRun();
+
+            run = juce::Range<float> (x, x + barWidth);
         }
     }
+
+    if (run)
+        addRun();
+}
+
+void DecimateVisual::rebuild()
+{
+    linesPath.clear();
+
+    const auto L = cx - 0.8f * W, R = cx + 0.8f * W, T = cy - 0.8f * H, U = cy + 0.8f * H;
+    const auto Sx = R - L, Sy = U - T;
+
+    mode = VisualMaths::heldInt (5.0f * D + 0.5f, 0, 5);
+    const auto a = VisualMaths::heldInt (3.0f * B + 0.5f, 0, 3);
+    buildBars (L, T, Sx, Sy);
+    buildStaircase (L, U, Sx, Sy);
 
     if (C > 0.0f)
     {
@@ -227,8 +339,6 @@ void DecimateVisual::rebuild()
             s *= growth;
         }
     }
-
-    baseStroke.createStrokedPath (strokePath, staircase, {}, 1.0f);
 
     const auto shift = (a == 1 || a == 3) ? 0.25f : 0.0f;
     alternateGradient = backgroundGradient;

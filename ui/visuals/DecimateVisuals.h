@@ -2,6 +2,9 @@
 
 #include "ui/visuals/FilterVisualBase.h"
 
+#include <optional>
+#include <vector>
+
 /**
     "Decimate": a rising staircase of samples whose step shape morphs through ten interpolation shapes,
     with sample bars behind it, quantisation lines and a diagonal light band.
@@ -39,6 +42,18 @@ public:
     static const std::array<StepBuilder, stepShapes + 1>& stepShapeTable();
 
 private:
+    void buildStaircase (float L, float U, float Sx, float Sy);
+    void buildBars (float L, float T, float Sx, float Sy);
+
+    /** The inputs a path was last built from; the staircase outline and the bars are the costly part
+        of a frame, so they are kept while only the other controls move. */
+    using Inputs = std::array<float, 4>;
+    std::optional<Inputs> staircaseInputs, barInputs;
+
+    /** How far outside the picture a step must lie to be left out of the stroke: the stroke's half width and
+        a margin for pixels that the picture's edge covers in part, at scales down to one half. */
+    static constexpr float hiddenMargin = 6.0f;
+
     juce::Path linesPath;
     juce::ColourGradient alternateGradient, beamGradient;
     int mode = 0;

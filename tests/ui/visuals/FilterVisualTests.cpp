@@ -216,3 +216,31 @@ TEST (FilterVisuals, SteppedControlsChangeThePictureOnlyAtTheirSteps)
         EXPECT_GT (differenceBetween (below, at (atStep)), clearlyDifferent) << what;
     }
 }
+
+TEST (FilterVisuals, DecimateKeepsItsStaircaseOnlyWhileItsInputsStay)
+{
+    // One visual taken through a run of frames, each moving one control (or the size, or the scale), must
+    // draw every frame exactly as a fresh visual does.
+    const auto visual = createFilterVisual (32);
+    VisualInputs inputs { 1.0f, 1.0f, 1.0f, 0.0f, 0.5f, 0.5f };
+    const std::vector<std::pair<size_t, float>> moves { { 1, 0.2f }, { 4, 0.0f }, { 5, 0.9f }, { 2, 0.45f },
+                                                        { 3, 0.8f }, { 3, 0.7f }, { 0, 0.3f }, { 1, 1.4f },
+                                                        { 3, 0.1f }, { 0, 0.0f }, { 2, 0.0f } };
+    auto size = 88.0f;
+    auto scale = 1.0f;
+
+    for (size_t frame = 0; frame <= moves.size() + 2; ++frame)
+    {
+        if (frame < moves.size())
+            inputs[moves[frame].first] = moves[frame].second;
+        else if (frame == moves.size())
+            size = 60.0f;
+        else
+            scale = 2.0f;
+
+        const auto fresh = createFilterVisual (32);
+        const auto expected = FilterVisualPainter::render (*fresh, snapshotOf (inputs, size, scale));
+        const auto drawn = FilterVisualPainter::render (*visual, snapshotOf (inputs, size, scale));
+        EXPECT_EQ (differenceBetween (drawn, expected), 0.0) << "frame " << frame;
+    }
+}
