@@ -55,17 +55,29 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
             parameter->setChangedByPreset (true);
     }
 
-    hostNotifier.trigger();
+    // A host that restores on a thread of its own is told within the call: its wrapper takes the values of
+    // a restore as they stand, while the same notice from the message thread, later, would reach the host
+    // as an edit, on a thread that is not the host's.
+    const auto restoredOffMessageThread = fromState && ! juce::MessageManager::existsAndIsCurrentThread();
+
+    if (! restoredOffMessageThread)
+        hostNotifier.trigger();
 
     // A host may restore on a thread of its own: the record and the names are set here, under their locks, so
-    // that a save that follows on the same thread finds them; everyone is told on the message thread.
+    // that a save that follows on the same thread finds them; the editor is told on the message thread.
     for (int i = 0; i < ParamCounts::modulationSlots; ++i)
         params.setMetaKnobName (i, juce::String::fromUTF8 (preset.getMetadata (knobNameKey (i), "Meta Knob").c_str()));
 
     setCurrentPreset (preset);
     presetBroadcaster.triggerAsyncUpdate();
 
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    if (! constructed)
+        return;
+
+    if (restoredOffMessageThread)
+        notifyHostOfChangedParameters();
+
+    if (restoredOffMessageThread || juce::MessageManager::existsAndIsCurrentThread())
         updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
     else
         hostDisplayNotifier.trigger();

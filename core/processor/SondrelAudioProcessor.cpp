@@ -41,8 +41,6 @@ SondrelAudioProcessor::SondrelAudioProcessor (EditorFactory editorFactory)
 
     bypassDelay.clear();
 
-    synth.onSliderLabelsChanged ([this] { updateHostDisplay (ChangeDetails().withParameterInfoChanged (true)); });
-
     synth.addSound (new NoSound());
     synth.allNotesOff (0, false);
     synth.clearVoices();
@@ -53,6 +51,12 @@ SondrelAudioProcessor::SondrelAudioProcessor (EditorFactory editorFactory)
 
     undoManager.clearUndoHistory();
     applyPreferences();
+
+    // Nobody listens to a processor under construction, and the host reads every value, name and label
+    // itself once it has connected. A notice queued from here would only reach a wrapper while its host is
+    // still setting it up on another thread, so the host is told of changes from now on.
+    synth.onSliderLabelsChanged ([this] { updateHostDisplay (ChangeDetails().withParameterInfoChanged (true)); });
+    constructed = true;
 
     preferencesListener =
         std::make_unique<TypedListener<void>> (preferences.broadcaster, [this] { applyPreferences(); });

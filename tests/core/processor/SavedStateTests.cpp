@@ -3,6 +3,7 @@
 #include "tests/presets/PresetTestSupport.h"
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 namespace
@@ -352,4 +353,71 @@ TEST (SavedState, TheHostSeesTheCurrentPresetsNewNameAfterARename)
     p.processor.renamePreset (p.processor.getCurrentPresetId(), "Warm Pad");
     waitForJobs (*p.processor.presetList);
     EXPECT_EQ (p.processor.getProgramName (0), "Warm Pad");
+}
+
+namespace
+{
+/** Counts what the processor tells its host, and on which thread. */
+struct HostNotices : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override
+    {
+        ++parameterChanges;
+        threads.insert (std::this_thread::get_id());
+    }
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        stateChanges += details.nonParameterStateChanged ? 1 : 0;
+        labelChanges += details.parameterInfoChanged ? 1 : 0;
+        threads.insert (std::this_thread::get_id());
+    }
+
+    std::atomic<int> parameterChanges { 0 }, stateChanges { 0 }, labelChanges { 0 };
+    std::set<std::thread::id> threads;
+};
+} // namespace
+
+TEST (SavedState, AHostThreadIsToldOfItsRestoreWithinTheCallAndAFreshProcessorQueuesNothing)
+{
+    const auto restored = namedState ("Warm Pad", "Wobble", 0.3);
+
+    PreparedProcessor target;
+    HostNotices notices;
+    target.processor.addListener (&notices);
+
+    // What the constructor changed reaches nobody later, when a host may be connecting on another thread. The
+    // shared timer runs every queued notice in one tick, so one that runs after them has seen them all out.
+    const auto tickAfter = []
+    {
+        std::atomic<bool> ran { false };
+        SafeAsyncFunction probe ([&ran] { ran = true; });
+        probe.trigger();
+        ASSERT_TRUE (waitUntil ([&ran] { return ran.load(); }));
+    };
+    tickAfter();
+    EXPECT_EQ (notices.stateChanges, 0);
+    EXPECT_EQ (notices.labelChanges, 0);
+    EXPECT_EQ (notices.parameterChanges, 0);
+
+    std::thread::id hostThread;
+    std::thread host (
+        [&]
+        {
+            hostThread = std::this_thread::get_id();
+            restore (target.processor, restored);
+        });
+    host.join();
+
+    EXPECT_EQ (notices.stateChanges, 1);
+    EXPECT_GE (notices.parameterChanges, 1);
+    EXPECT_EQ (notices.threads, std::set<std::thread::id> { hostThread });
+
+    // Nothing of the restore is told again from the message thread.
+    const auto parameterChanges = notices.parameterChanges.load();
+    tickAfter();
+    EXPECT_EQ (notices.stateChanges, 1);
+    EXPECT_EQ (notices.parameterChanges, parameterChanges);
+
+    target.processor.removeListener (&notices);
 }
