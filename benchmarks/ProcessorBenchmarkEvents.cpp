@@ -14,9 +14,9 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <utility>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <time.h>

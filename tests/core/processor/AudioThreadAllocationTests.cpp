@@ -9,7 +9,7 @@
 #include <thread>
 
 #if JUCE_WINDOWS
-    #include <malloc.h>
+#include <malloc.h>
 #endif
 
 // Where the C library lets a program replace malloc, the watch counts the framework's own allocations too;
