@@ -1,6 +1,6 @@
 #include "ui/browser/PresetBrowserSkin.h"
 
-#include "ui/browser/FavouriteIconPath.h"
+#include "ui/browser/BrowserIconPaths.h"
 
 namespace
 {
@@ -117,18 +117,7 @@ void PresetBrowserSkin::createFavouriteIcon()
 
 void PresetBrowserSkin::createMidiCCIcon()
 {
-    auto& icon = midiCCIcon;
-    icon.clear();
-    icon.startNewSubPath (5.0f, 10.0f);
-    icon.cubicTo (7.7614f, 10.0f, 10.0f, 7.7614f, 10.0f, 5.0f);
-    icon.cubicTo (10.0f, 3.9809f, 9.6951f, 3.0330f, 9.1716f, 2.2426f);
-    icon.lineTo (6.1616f, 5.2526f);
-    icon.cubicTo (5.7711f, 5.6431f, 5.1380f, 5.6431f, 4.7474f, 5.2526f);
-    icon.cubicTo (4.3569f, 4.8620f, 4.3569f, 4.2289f, 4.7474f, 3.8384f);
-    icon.lineTo (7.7574f, 0.8284f);
-    icon.cubicTo (6.9670f, 0.3049f, 6.0191f, 0.0f, 5.0f, 0.0f);
-    icon.cubicTo (2.2386f, 0.0f, 0.0f, 2.2386f, 0.0f, 5.0f);
-    icon.cubicTo (0.0f, 7.7614f, 2.2386f, 10.0f, 5.0f, 10.0f);
+    midiCCIcon = makeMidiCCIconPath();
 }
 
 juce::Path pianoKeysOutline()

@@ -1,5 +1,7 @@
 #include "ui/browser/PresetMidiAssign.h"
 
+#include "ui/browser/BrowserIconPaths.h"
+
 #include <cstdlib>
 
 PresetAssignButton::PresetAssignButton (const juce::String& name)
@@ -17,17 +19,7 @@ void PresetAssignButton::paintButton (juce::Graphics& g, bool highlighted, bool)
 void PresetAssignCCButton::resized()
 {
     const auto offset = getWidth() / 2.0f - 5.0f;
-    icon.clear();
-    icon.startNewSubPath (5.0f, 10.0f);
-    icon.cubicTo (7.76142f, 10.0f, 10.0f, 7.76142f, 10.0f, 5.0f);
-    icon.cubicTo (10.0f, 3.98092f, 9.69512f, 3.03304f, 9.1716f, 2.24261f);
-    icon.lineTo (6.16165f, 5.25256f);
-    icon.cubicTo (5.77113f, 5.64309f, 5.13796f, 5.64309f, 4.74744f, 5.25256f);
-    icon.cubicTo (4.35691f, 4.86204f, 4.35691f, 4.22887f, 4.74744f, 3.83835f);
-    icon.lineTo (7.75739f, 0.828397f);
-    icon.cubicTo (6.96696f, 0.304877f, 6.01908f, 0.0f, 5.0f, 0.0f);
-    icon.cubicTo (2.23858f, 0.0f, 0.0f, 2.23858f, 0.0f, 5.0f);
-    icon.cubicTo (0.0f, 7.76142f, 2.23858f, 10.0f, 5.0f, 10.0f);
+    icon = makeMidiCCIconPath();
     icon.applyTransform (juce::AffineTransform::translation (offset, offset));
 }
 

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+// The browser's own glyphs, shared by the skin and the buttons that draw them.
+
 /** The favourite mark in the unit square: a heart, generated from the design's outline. */
 inline juce::Path makeFavouriteIconPath()
 {
@@ -23,5 +25,23 @@ inline juce::Path makeFavouriteIconPath()
     icon.cubicTo (0.6203f, 0.7673f, 0.5073f, 0.8769f, 0.4995f, 0.8923f);
     icon.cubicTo (0.4903f, 0.9102f, 0.499f, 0.8951f, 0.4587f, 0.85f);
     icon.closeSubPath();
+    return icon;
+}
+
+/** The MIDI controller mark in a 10 x 10 box: a disc with a narrow notch from its upper-right rim to its centre,
+    left open. */
+inline juce::Path makeMidiCCIconPath()
+{
+    juce::Path icon;
+    icon.startNewSubPath (5.0f, 10.0f);
+    icon.cubicTo (7.76142f, 10.0f, 10.0f, 7.76142f, 10.0f, 5.0f);
+    icon.cubicTo (10.0f, 3.98092f, 9.69512f, 3.03304f, 9.1716f, 2.24261f);
+    icon.lineTo (6.16165f, 5.25256f);
+    icon.cubicTo (5.77113f, 5.64309f, 5.13796f, 5.64309f, 4.74744f, 5.25256f);
+    icon.cubicTo (4.35691f, 4.86204f, 4.35691f, 4.22887f, 4.74744f, 3.83835f);
+    icon.lineTo (7.75739f, 0.828397f);
+    icon.cubicTo (6.96696f, 0.304877f, 6.01908f, 0.0f, 5.0f, 0.0f);
+    icon.cubicTo (2.23858f, 0.0f, 0.0f, 2.23858f, 0.0f, 5.0f);
+    icon.cubicTo (0.0f, 7.76142f, 2.23858f, 10.0f, 5.0f, 10.0f);
     return icon;
 }
