@@ -85,9 +85,10 @@ void ReverseDelay::clearDelayMemory (bool playing)
     if (! playing)
         return;
 
-    // Empty both loops and the output cell; the grains take their length again at the next update.
+    // Empty both loops and the output cell; the grain length returns at the next update. Each grain keeps the
+    // span it took at its last wrap: a span of 0 would read the newest sample and pass the input straight through.
     seatDelayLines();
-    grainLength = grainSpan1 = grainSpan2 = 0.0;
+    grainLength = 0.0;
     previousOutput = 0.0;
     if (output != nullptr)
         *output = 0.0;
