@@ -323,7 +323,9 @@ void FilterVoice::renderSample (float* const* out, const std::array<const float*
             heard[(size_t) heardCount++] = &slotOutputs[(size_t) k];
     }
 
-    // 8. Wet mix against the upsampled input.
+    // 8. Wet mix against the upsampled input. Until the routing is first wired the slots are not heard, and
+    // neither is the dry share of the mix: the Wet ramp starts from 0, so a new instance stays silent.
+    const auto dryShare = currentRouting < 0 ? 0.0 : 1.0;
     for (int j = 0; j < factor; ++j)
     {
         const auto l = (size_t) j, r = (size_t) (maxSubSamples + j);
@@ -333,8 +335,8 @@ void FilterVoice::renderSample (float* const* out, const std::array<const float*
             sumLeft += (*heard[(size_t) n])[l];
             sumRight += (*heard[(size_t) n])[r];
         }
-        mixed[l] = (1.0 - wetLeft) * dry[l] + wetLeft * sumLeft;
-        mixed[r] = (1.0 - wetRight) * dry[r] + wetRight * sumRight;
+        mixed[l] = dryShare * (1.0 - wetLeft) * dry[l] + wetLeft * sumLeft;
+        mixed[r] = dryShare * (1.0 - wetRight) * dry[r] + wetRight * sumRight;
     }
 
     // 9. Back to the host rate.
