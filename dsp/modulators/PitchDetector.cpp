@@ -62,8 +62,7 @@ void PitchDetector::setUp (double sampleRate, const PitchDetectorRange& range) n
     const auto g = 1.0 / (k / sectionQ + 1.0 + k * k);
     highPass.c = { g, -2.0 * g, 2.0 * (k * k - 1.0) * g, (1.0 - k / sectionQ + k * k) * g };
 
-    for (auto* section : { &antiAlias, &tracking, &highPass })
-        section->s1 = section->s2 = 0.0;
+    // The sections keep their states: a new design takes over the running filters without a jolt.
 
     lastPeriod = 0;
     threshold = 0.7;
