@@ -43,6 +43,13 @@ void ReverseDelay::syncToTransport()
 void ReverseDelay::updateCoefficients()
 {
     computePeriod (DelayTiming::read (*engineTiming).bpm);
+    if (! spansTaken)
+    {
+        // A new instance has no grain that wrapped yet: both take the first span at once, since a span of 0
+        // would pass the input straight through until they do.
+        grainSpan1 = grainSpan2 = grainLength * speed;
+        spansTaken = true;
+    }
     d = fastExp2 (onePoleExponent * dampingScale * exp2Table (std::clamp (-6.0 * *damp, -10.0, 10.0)));
     F = *feedbackAmount;
 }

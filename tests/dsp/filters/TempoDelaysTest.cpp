@@ -178,3 +178,26 @@ TEST (TempoDelays, AnEmptiedLoopDoesNotPassItsInputThrough)
             }
         }
 }
+
+TEST (TempoDelays, ANewReverseDelayDoesNotPassItsInputThrough)
+{
+    // A new instance's grains take their first span at once instead of reading the newest sample until they wrap.
+    PairRig rig (46);
+    rig.timing.tempo = 120.0;
+    rig.setCutoffControl (0.0);
+    rig.setAll (&PairRig::Channel::a, 0.5);
+
+    std::mt19937 random (46);
+    std::uniform_real_distribution<double> uniform (-0.5, 0.5);
+    std::vector<double> inputs;
+    for (int n = 0; n < static_cast<int> (0.25 * rig.sampleRate); ++n)
+    {
+        inputs.push_back (uniform (random));
+        rig.runBaseSample (inputs.back(), inputs.back());
+    }
+
+    double outEnergy = 0.0;
+    for (const auto y : rig.leftOutputs)
+        outEnergy += y * y;
+    EXPECT_LT (outEnergy, 1.0e-12);
+}
