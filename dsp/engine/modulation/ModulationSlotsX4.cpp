@@ -460,8 +460,15 @@ double ModulationSlotsX4::process()
                 const auto normalised = pitchDetector.process();
                 params.pitchDetectorLive.gate.store (pitchDetector.detector().bestCorrelation() > 0.5,
                                                      std::memory_order_relaxed);
-                // Octaves from note 76; a glide that starts from 0 reads as very low, not as -inf.
-                pitchValue = std::log2 (std::max (normalised * sampleRate * 0.5 / referenceFrequency(), 1.0e-9));
+                // Octaves from note 76; a glide that starts from 0 reads as very low, not as -inf. The detector
+                // holds its output between detections, so the logarithm is taken only when its argument moves.
+                const auto ratio = std::max (normalised * sampleRate * 0.5 / referenceFrequency(), 1.0e-9);
+                if (ratio != pitchRatio)
+                {
+                    pitchRatio = ratio;
+                    pitchOctaves = std::log2 (ratio);
+                }
+                pitchValue = pitchOctaves;
             }
             values[(size_t) s] = pitchValue;
         }

@@ -186,6 +186,7 @@ private:
     ModulatorMidiState midi;
     double sampleRate = 44100.0;
     int lastVoiceMode = -1;
+    double pitchRatio = 1.0, pitchOctaves = 0.0; ///< the last pitch ratio to note 76, and its log2
     std::array<double, slotCount> values {};
 
     /** The resting cross-modulation amounts, `amount[k][j]` of slot k on slot j, and their magnitudes; 0 wherever
