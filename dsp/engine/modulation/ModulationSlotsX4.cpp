@@ -128,6 +128,8 @@ void ModulationSlotsX4::prepare (double newSampleRate)
     }
 
     sampleRate = newSampleRate;
+    pitchInput = {};
+    pitchOctaves = std::log2 (1.0e-9);
     midi.adsrTimeScale = 5.0;
     pitchDetector.prepare (newSampleRate);
     pitchDetectorMeter.setUpdateRate (newSampleRate / maxBlockSize);
@@ -461,12 +463,12 @@ double ModulationSlotsX4::process()
                 params.pitchDetectorLive.gate.store (pitchDetector.detector().bestCorrelation() > 0.5,
                                                      std::memory_order_relaxed);
                 // Octaves from note 76; a glide that starts from 0 reads as very low, not as -inf. The detector
-                // holds its output between detections, so the logarithm is taken only when its argument moves.
-                const auto ratio = std::max (normalised * sampleRate * 0.5 / referenceFrequency(), 1.0e-9);
-                if (ratio != pitchRatio)
+                // holds its output between detections, so the value is worked out only when its inputs move.
+                const auto reference = referenceFrequency();
+                if (normalised != pitchInput.normalised || reference != pitchInput.reference)
                 {
-                    pitchRatio = ratio;
-                    pitchOctaves = std::log2 (ratio);
+                    pitchInput = { normalised, reference };
+                    pitchOctaves = std::log2 (std::max (normalised * sampleRate * 0.5 / reference, 1.0e-9));
                 }
                 pitchValue = pitchOctaves;
             }

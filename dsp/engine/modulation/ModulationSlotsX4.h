@@ -13,6 +13,7 @@
 #include "dsp/modulators/VelocityADSR.h"
 
 #include <array>
+#include <cmath>
 
 class Params;
 
@@ -186,7 +187,12 @@ private:
     ModulatorMidiState midi;
     double sampleRate = 44100.0;
     int lastVoiceMode = -1;
-    double pitchRatio = 1.0, pitchOctaves = 0.0; ///< the last pitch ratio to note 76, and its log2
+    /** The detector's last output and note 76's frequency, and the pitch value they give at this rate. */
+    struct
+    {
+        double normalised = 0.0, reference = 0.0;
+    } pitchInput;
+    double pitchOctaves = std::log2 (1.0e-9);
     std::array<double, slotCount> values {};
 
     /** The resting cross-modulation amounts, `amount[k][j]` of slot k on slot j, and their magnitudes; 0 wherever
