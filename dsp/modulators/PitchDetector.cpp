@@ -1,6 +1,7 @@
 #include "dsp/modulators/PitchDetector.h"
 
 #include "dsp/blocks/Shapers.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/blocks/evil/LowpassBiquadCoefficients.h"
 
 #include <algorithm>
@@ -83,6 +84,21 @@ double PitchDetector::squareDifference (int lag) const noexcept
         const auto* p = samples + newer;
         const auto* q = samples + older;
         auto i = 0;
+#if SONDREL_STEREO_SSE2
+        // Both sums of each kind in one register: lane 1 holds the even steps back, lane 0 the odd ones.
+        auto products = _mm_set_pd (product[0], product[1]);
+        auto energies = _mm_set_pd (energySum[0], energySum[1]);
+        for (; i + 1 < stretch; i += 2)
+        {
+            const auto x = _mm_loadu_pd (p - i - 1), y = _mm_loadu_pd (q - i - 1);
+            products = _mm_add_pd (products, _mm_mul_pd (x, y));
+            energies = _mm_add_pd (energies, _mm_add_pd (_mm_mul_pd (x, x), _mm_mul_pd (y, y)));
+        }
+        product[1] = _mm_cvtsd_f64 (products);
+        product[0] = _mm_cvtsd_f64 (_mm_unpackhi_pd (products, products));
+        energySum[1] = _mm_cvtsd_f64 (energies);
+        energySum[0] = _mm_cvtsd_f64 (_mm_unpackhi_pd (energies, energies));
+#else
         for (; i + 1 < stretch; i += 2)
         {
             product[0] += p[-i] * q[-i];
@@ -90,6 +106,7 @@ double PitchDetector::squareDifference (int lag) const noexcept
             product[1] += p[-i - 1] * q[-i - 1];
             energySum[1] += p[-i - 1] * p[-i - 1] + q[-i - 1] * q[-i - 1];
         }
+#endif
         for (; i < stretch; ++i)
         {
             product[0] += p[-i] * q[-i];
