@@ -59,6 +59,11 @@ public:
                 parameter->setChangedByPreset (true);
         }
 
+        adoptRecalledPreset (preset);
+    }
+
+    void adoptRecalledPreset (const KorPreset& preset) override
+    {
         hostNotifier.trigger();
 
         for (size_t knob = 0; knob < knobNames.size(); ++knob)

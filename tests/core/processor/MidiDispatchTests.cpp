@@ -108,3 +108,60 @@ TEST (MidiDispatch, ANoteAndController119RecallTheirAssignedPresets)
     EXPECT_FLOAT_EQ ((float) cutoff.plain(), 0.75f);
     EXPECT_TRUE (waitUntil ([&] { return processor.isCurrentPreset (bright); }));
 }
+
+TEST (MidiDispatch, ChangesAfterARecallInTheSameBlockStay)
+{
+    PreparedProcessor p;
+    auto& processor = p.processor;
+    waitUntilLoaded (*processor.presetList);
+
+    auto& wet = *p.params().global.wet;
+    PreparedProcessor::set (wet, 0.9);
+    processor.addPreset ("Wet");
+    waitForJobs (*processor.presetList);
+    const auto wetPreset = processor.getCurrentPresetId();
+    processor.loadPreset (*processor.presetList->initPreset);
+    deliverPendingMessages();
+    processor.assignPresetToNote (wetPreset, 60);
+    processor.setCCMapping (wet.getParameterIndex(), 7);
+
+    play (p, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), juce::MidiMessage::controllerEvent (1, 7, 0) });
+    EXPECT_EQ (wet.getValue(), 0.0f);
+    ASSERT_TRUE (waitUntil ([&] { return processor.isCurrentPreset (wetPreset); }));
+
+    // The message thread has now caught up with the recall; what it does for it sets no value again.
+    deliverPendingMessages();
+    EXPECT_EQ (wet.getValue(), 0.0f);
+}
+
+TEST (MidiDispatch, AftertouchOnTheSoundingNoteReachesTheTrackersListenersOnce)
+{
+    struct Touches : MidiMonoPolyListener
+    {
+        void noteOn (int, int, double) override {}
+        void noteOff (int) override {}
+        void pitchWheelMoved (int) override {}
+        void modWheelMoved (int) override {}
+        void aftertouchChanged (int, int value) override { values.push_back (value); }
+        void channelPressureChanged (int) override {}
+        void notesReset() override {}
+        std::vector<int> values;
+    };
+
+    PreparedProcessor p;
+    auto& tracker = p.processor.getSynth().getNoteTracker();
+    Touches touches;
+    {
+        const juce::ScopedLock sl (p.processor.getSynth().getLock());
+        tracker.addListener (&touches);
+    }
+
+    play (p, {}); // the first block start sets the retrigger mode, which resets the tracker
+    play (p, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100) });
+    play (p, { juce::MidiMessage::aftertouchChange (1, 61, 20), juce::MidiMessage::aftertouchChange (1, 60, 90) });
+    EXPECT_EQ (touches.values, std::vector<int> { 90 });
+    EXPECT_DOUBLE_EQ (tracker.getVoice().aftertouch, 90.0 / 127.0);
+
+    const juce::ScopedLock sl (p.processor.getSynth().getLock());
+    tracker.removeListener (&touches);
+}
