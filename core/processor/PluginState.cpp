@@ -40,6 +40,8 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
     if (! isCompatiblePreset (preset))
         return;
 
+    supersedePendingRecall();
+
     for (auto* parameter : presetParams)
     {
         if (parameter->isLocked() && ! fromState)

@@ -178,6 +178,11 @@ public:
     TypedBroadcaster<void> presetBroadcaster;
     SafeAsyncFunction hostNotifier;
 
+protected:
+    /** A preset applied while a MIDI recall still waits for the message thread replaces that recall: the
+        message thread then makes nothing current. Any thread. */
+    void supersedePendingRecall() noexcept { pendingRecall.store (0); }
+
 private:
     mutable juce::CriticalSection currentPresetLock; // never held while another lock is taken
     KorPreset currentPreset;

@@ -46,6 +46,8 @@ public:
         if (! isCompatiblePreset (preset))
             return;
 
+        supersedePendingRecall();
+
         for (auto* parameter : presetParams)
         {
             if (parameter->isLocked() && ! fromState)

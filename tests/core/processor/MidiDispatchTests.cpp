@@ -1,3 +1,4 @@
+#include "core/util/GlobalTimer.h"
 #include "tests/core/processor/ProcessorFixture.h"
 #include "tests/presets/PresetTestSupport.h"
 
@@ -164,4 +165,31 @@ TEST (MidiDispatch, AftertouchOnTheSoundingNoteReachesTheTrackersListenersOnce)
 
     const juce::ScopedLock sl (p.processor.getSynth().getLock());
     tracker.removeListener (&touches);
+}
+
+TEST (MidiDispatch, APresetLoadedBeforeTheMessageThreadCatchesUpWithARecallStaysCurrent)
+{
+    PreparedProcessor p;
+    auto& processor = p.processor;
+    waitUntilLoaded (*processor.presetList);
+
+    auto& wet = *p.params().global.wet;
+    PreparedProcessor::set (wet, 0.4);
+    processor.addPreset ("Dry");
+    waitForJobs (*processor.presetList);
+    const auto dry = processor.getCurrentPresetId();
+    processor.assignPresetToNote (dry, 60);
+    processor.loadPreset (*processor.presetList->initPreset);
+    deliverPendingMessages();
+
+    // Recalled by a note, then the user loads Init within the same tick of the shared timer.
+    play (p, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100) });
+    ASSERT_FLOAT_EQ ((float) wet.plain(), 0.4f);
+    processor.loadPreset (*processor.presetList->initPreset);
+
+    int ticks = 0;
+    const GlobalTimerClient counter ([&] { ++ticks; });
+    ASSERT_TRUE (waitUntil ([&] { return ticks >= 3; }));
+    EXPECT_EQ (processor.getCurrentPresetId(), processor.presetList->initPreset->id);
+    EXPECT_FLOAT_EQ ((float) wet.plain(), 1.0f);
 }
