@@ -14,6 +14,21 @@ void play (PreparedProcessor& p, std::initializer_list<juce::MidiMessage> messag
         midi.addEvent (message, position++);
     p.processor.processBlock (buffer, midi);
 }
+
+/** Saves a preset with " Wet" at this value, assigns it to note 60 and goes back to Init; returns its id. */
+std::string wetPresetOnNote60 (PreparedProcessor& p, double wet)
+{
+    auto& processor = p.processor;
+    waitUntilLoaded (*processor.presetList);
+    PreparedProcessor::set (*p.params().global.wet, wet);
+    processor.addPreset ("Wet");
+    waitForJobs (*processor.presetList);
+    const auto id = processor.getCurrentPresetId();
+    processor.loadPreset (*processor.presetList->initPreset);
+    deliverPendingMessages();
+    processor.assignPresetToNote (id, 60);
+    return id;
+}
 } // namespace
 
 TEST (MidiDispatch, AllNotesOffReleasesTheGate)
@@ -114,16 +129,8 @@ TEST (MidiDispatch, ChangesAfterARecallInTheSameBlockStay)
 {
     PreparedProcessor p;
     auto& processor = p.processor;
-    waitUntilLoaded (*processor.presetList);
-
     auto& wet = *p.params().global.wet;
-    PreparedProcessor::set (wet, 0.9);
-    processor.addPreset ("Wet");
-    waitForJobs (*processor.presetList);
-    const auto wetPreset = processor.getCurrentPresetId();
-    processor.loadPreset (*processor.presetList->initPreset);
-    deliverPendingMessages();
-    processor.assignPresetToNote (wetPreset, 60);
+    const auto wetPreset = wetPresetOnNote60 (p, 0.9);
     processor.setCCMapping (wet.getParameterIndex(), 7);
 
     play (p, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), juce::MidiMessage::controllerEvent (1, 7, 0) });
@@ -171,16 +178,8 @@ TEST (MidiDispatch, APresetLoadedBeforeTheMessageThreadCatchesUpWithARecallStays
 {
     PreparedProcessor p;
     auto& processor = p.processor;
-    waitUntilLoaded (*processor.presetList);
-
     auto& wet = *p.params().global.wet;
-    PreparedProcessor::set (wet, 0.4);
-    processor.addPreset ("Dry");
-    waitForJobs (*processor.presetList);
-    const auto dry = processor.getCurrentPresetId();
-    processor.assignPresetToNote (dry, 60);
-    processor.loadPreset (*processor.presetList->initPreset);
-    deliverPendingMessages();
+    wetPresetOnNote60 (p, 0.4);
 
     // Recalled by a note, then the user loads Init within the same tick of the shared timer.
     play (p, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100) });
