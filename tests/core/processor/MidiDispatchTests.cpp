@@ -29,6 +29,14 @@ std::string wetPresetOnNote60 (PreparedProcessor& p, double wet)
     processor.assignPresetToNote (id, 60);
     return id;
 }
+
+/** Runs the message loop for this many ticks of the shared timer. */
+void waitForTicks (int count)
+{
+    int ticks = 0;
+    const GlobalTimerClient counter ([&] { ++ticks; });
+    ASSERT_TRUE (waitUntil ([&] { return ticks >= count; }));
+}
 } // namespace
 
 TEST (MidiDispatch, AllNotesOffReleasesTheGate)
@@ -137,9 +145,9 @@ TEST (MidiDispatch, ChangesAfterARecallInTheSameBlockStay)
     EXPECT_EQ (wet.getValue(), 0.0f);
     ASSERT_TRUE (waitUntil ([&] { return processor.isCurrentPreset (wetPreset); }));
 
-    // The message thread has now caught up with the recall; what it does for it sets no value again.
-    deliverPendingMessages();
-    EXPECT_EQ (wet.getValue(), 0.0f);
+    // The message thread has caught up with the recall; what it does for it sets no value again.
+    waitForTicks (60);
+    EXPECT_EQ (wet.getValue(), 0.0f) << "a second later";
 }
 
 TEST (MidiDispatch, AftertouchOnTheSoundingNoteReachesTheTrackersListenersOnce)
@@ -186,9 +194,7 @@ TEST (MidiDispatch, APresetLoadedBeforeTheMessageThreadCatchesUpWithARecallStays
     ASSERT_FLOAT_EQ ((float) wet.plain(), 0.4f);
     processor.loadPreset (*processor.presetList->initPreset);
 
-    int ticks = 0;
-    const GlobalTimerClient counter ([&] { ++ticks; });
-    ASSERT_TRUE (waitUntil ([&] { return ticks >= 3; }));
+    waitForTicks (3);
     EXPECT_EQ (processor.getCurrentPresetId(), processor.presetList->initPreset->id);
     EXPECT_FLOAT_EQ ((float) wet.plain(), 1.0f);
 }
