@@ -40,6 +40,8 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
     if (! isCompatiblePreset (preset))
         return;
 
+    supersedePendingRecall();
+
     for (auto* parameter : presetParams)
     {
         if (parameter->isLocked() && ! fromState)
@@ -55,6 +57,17 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
             parameter->setChangedByPreset (true);
     }
 
+    adoptPreset (preset, fromState);
+}
+
+void SondrelAudioProcessor::adoptRecalledPreset (const KorPreset& preset)
+{
+    if (isCompatiblePreset (preset))
+        adoptPreset (preset, false);
+}
+
+void SondrelAudioProcessor::adoptPreset (const KorPreset& preset, bool fromState)
+{
     // A host that restores on a thread of its own is told within the call: its wrapper takes the values of
     // a restore as they stand, while the same notice from the message thread, later, would reach the host
     // as an edit, on a thread that is not the host's.

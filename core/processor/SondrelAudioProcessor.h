@@ -61,6 +61,7 @@ public:
     //==============================================================================
     std::unique_ptr<KorPreset> capturePreset (const std::string& name) override;
     void applyPreset (const KorPreset& preset, bool fromState) override;
+    void adoptRecalledPreset (const KorPreset& preset) override;
 
     void setParameterFromCC (int parameterIndex, float normalisedValue) override;
     void loadPresetFromCC (int value, int lastCC118Value) override;
@@ -89,6 +90,8 @@ private:
     KorParam* parameterAt (int hostIndex) const noexcept;
     void readTransport();
     void handTuningToTracker();
+    /** What a preset load does after the values: the knob names, the current preset and the notices. */
+    void adoptPreset (const KorPreset& preset, bool fromState);
 
     Params params;
     juce::UndoManager undoManager { 30000, 30 };

@@ -80,12 +80,17 @@ TEST (SavedState, RoundTripsValuesLocksControllersAndTheCurrentPreset)
     source.params().setMetaKnobName (3, "Wobble");
     source.params().filter[2].sliderC->setLocked (true);
     source.processor.setCCMapping (13, 20);
+    PreparedProcessor::set (*f.stereoMode (Destination::cutoff, 2), 2);
+    PreparedProcessor::set (*f.amount (Destination::cutoff, 2, Side::left), 0.4);
+    PreparedProcessor::set (*f.amount (Destination::cutoff, 2, Side::right), 0.6);
     const auto saved = stateOf (source.processor);
 
-    // Without its NUL the state restores the same.
+    // Without its NUL the state restores the same; a stereo mode that goes from linked to unlinked on the
+    // way keeps the saved right amount.
     for (const auto withNul : { true, false })
     {
         PreparedProcessor target;
+        PreparedProcessor::set (*target.params().filter[1].stereoMode (Destination::cutoff, 2), 1);
         target.processor.setStateInformation (saved.getData(), (int) saved.getSize() - (withNul ? 0 : 1));
 
         const auto& sourceParameters = source.params().inHostOrder();
