@@ -267,12 +267,13 @@ void PresetBrowserInfo::skinAvailable()
     for (auto* field : { &nameField, &descriptionField })
     {
         field->setColour (juce::TextEditor::textColourId, skin->textColour);
-        field->setColour (juce::TextEditor::highlightedTextColourId, skin->textColour);
+        // The selection box; the selected text keeps the look-and-feel's colour, which reads on it.
+        field->setColour (juce::TextEditor::highlightColourId, skin->textColour);
         field->applyColourToAllText (skin->textColour);
     }
 
     authorField.setColour (juce::TextEditor::textColourId, skin->textDimColour);
-    authorField.setColour (juce::TextEditor::highlightedTextColourId, skin->textDimColour);
+    authorField.setColour (juce::TextEditor::highlightColourId, skin->textDimColour);
     authorField.applyColourToAllText (skin->textDimColour);
     dateLabel.setColour (juce::Label::textColourId, skin->textFaintColour);
 
