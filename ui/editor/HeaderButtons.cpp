@@ -152,8 +152,9 @@ void PanicButton::paint (juce::Graphics& g)
     auto colour = colours[(size_t) juce::jlimit (0, 1, cachedInt)];
     if (isMouseOverOrDragging())
     {
+        // 255 - (255 - channel) * 2 / 3 with the result cut toward zero: the subtracted share is rounded up.
         const auto lighter = [] (juce::uint8 channel)
-        { return static_cast<juce::uint8> (255 - (255 - channel) * 2 / 3); };
+        { return static_cast<juce::uint8> (255 - ((255 - channel) * 2 + 2) / 3); };
         colour = juce::Colour (lighter (colour.getRed()), lighter (colour.getGreen()), lighter (colour.getBlue()),
                                colour.getAlpha());
     }
