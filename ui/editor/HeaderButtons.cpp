@@ -66,10 +66,12 @@ void SettingsButton::buildIcons()
     gearIcon.setUsingNonZeroWinding (false);
 }
 
-void SettingsButton::paintButton (juce::Graphics& g, bool mouseOver, bool down)
+void SettingsButton::paintButton (juce::Graphics& g, bool, bool down)
 {
+    // The product button's own enter and exit handlers keep the framework's hover state out of date, so the
+    // pointer is asked directly.
     if (isEnabled())
-        iconColour = down ? colourSlots[2] : mouseOver ? colourSlots[56] : colourSlots[0];
+        iconColour = down ? colourSlots[2] : isMouseOver() ? colourSlots[56] : colourSlots[0];
 
     g.setColour (iconColour);
     g.fillPath (gearIcon);

@@ -55,3 +55,58 @@ TEST (HeaderButtons, TheHoveredPanicButtonLightensItsSquareAThirdOfTheWayToWhite
     }
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
+
+TEST (HeaderButtons, TheHoveredSettingsButtonPaintsItsGearInTheHoverColourAndLightsTheCorner)
+{
+    juce::SharedResourcePointer<MyLnF> lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel.get());
+    {
+        OpaqueWindow window;
+        SondrelSettingsButton settings;
+        SettingsButtonHighlight corner (settings);
+        window.setSize (120, 120);
+        window.addAndMakeVisible (corner);
+        window.addAndMakeVisible (settings);
+        corner.setBounds (41, 41, 55, 37);
+        settings.setBounds (50, 48, 24, 24);
+        window.addToDesktop (0);
+        window.setVisible (true);
+
+        // A pixel in the solid band of the gear, between its hole and its teeth.
+        const auto gear = [&]
+        { return window.createComponentSnapshot (settings.getBounds(), true, 1.0f).getPixelAt (12, 5); };
+        EXPECT_EQ (gear(), settings.findColour (ColorSlotTable::colourIdOf (0)));
+
+        ASSERT_TRUE (waitUntil (
+            [&]
+            {
+                juce::Desktop::setMousePosition (settings.localPointToGlobal (juce::Point<int> (12, 12)));
+                return settings.isMouseOver();
+            },
+            std::chrono::seconds (20)));
+        EXPECT_EQ (gear(), settings.findColour (ColorSlotTable::colourIdOf (56)));
+        corner.update (false);
+        EXPECT_TRUE (corner.isLit());
+
+        // A click, then the pointer leaves: the gear returns to its normal colour.
+        auto& component = static_cast<juce::Component&> (settings);
+        component.mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 12.0f, 12.0f },
+                                               juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                               &settings, &settings, juce::Time::getCurrentTime(), { 12.0f, 12.0f },
+                                               juce::Time::getCurrentTime(), 1, false));
+        component.mouseUp (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 12.0f, 12.0f }, {},
+                                             1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &settings, &settings,
+                                             juce::Time::getCurrentTime(), { 12.0f, 12.0f },
+                                             juce::Time::getCurrentTime(), 1, false));
+        ASSERT_TRUE (waitUntil (
+            [&]
+            {
+                juce::Desktop::setMousePosition (window.localPointToGlobal (juce::Point<int> (2, 2)));
+                return ! settings.isMouseOver();
+            },
+            std::chrono::seconds (20)));
+        EXPECT_EQ (gear(), settings.findColour (ColorSlotTable::colourIdOf (0)));
+        window.removeFromDesktop();
+    }
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
