@@ -11,7 +11,7 @@ bool preferenceDiffers (const PluginPreferences& preferences, const std::string&
     const auto shared = preferences.defaults->getShared();
     const auto has = [&key] (const json& value) { return value.is_object() && value.contains (key); };
     if (has (instance) && has (shared))
-        return ! (instance[key] == shared[key]);
+        return ! PluginPreferences::equalIgnoringOrder (instance[key], shared[key]);
     return has (instance) != has (shared);
 }
 
