@@ -64,16 +64,28 @@ bool renameOver (const juce::File& temporary, const juce::File& file)
     return false;
 }
 
+/** Next to the file, so that the final step is a rename within one volume: the old file stays whole until the new
+    one replaces it in one step (std::filesystem::rename replaces an existing file on every system). The name
+    begins with as much of the file's name as fits the 255 bytes that a file name may take, so a long name
+    (a preset from a pack, or renamed by hand) still gets a temporary that can be created. */
+juce::File temporaryFor (const juce::File& file)
+{
+    constexpr size_t maximumNameBytes = 255;
+    const auto suffix = "." + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()) + ".tmp";
+    auto stem = file.getFileName();
+
+    while (stem.isNotEmpty() && 1 + stem.getNumBytesAsUTF8() + suffix.getNumBytesAsUTF8() > maximumNameBytes)
+        stem = stem.dropLastCharacters (1);
+
+    return file.getSiblingFile ("." + stem + suffix);
+}
+
 bool replace (const juce::File& file, const void* data, size_t size)
 {
     if (file == juce::File() || file.isDirectory() || file.getParentDirectory().createDirectory().failed())
         return false;
 
-    // Next to the file, so that the final step is a rename within one volume: the old file stays whole until
-    // the new one replaces it in one step (std::filesystem::rename replaces an existing file on every system).
-    const auto temporary =
-        file.getSiblingFile ("." + file.getFileName() + "."
-                             + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()) + ".tmp");
+    const auto temporary = temporaryFor (file);
 
     auto replaced = writeAndCheck (temporary, data, size);
 

@@ -1,5 +1,7 @@
 #include "presets/files/PresetFiles.h"
 
+#include "core/util/TextFiles.h"
+
 #include <simdjson.h>
 
 #if JUCE_WINDOWS
@@ -107,48 +109,12 @@ juce::File PresetFiles::firstFreeNumbered (const juce::File& file)
 
 std::optional<std::string> PresetFiles::readText (juce::InputStream& stream)
 {
-    std::string text;
-    char buffer[65536];
-
-    for (;;)
-    {
-        const auto count = stream.read (buffer, sizeof (buffer));
-
-        if (count < 0)
-            return std::nullopt;
-
-        if (count == 0)
-            break;
-
-        if (static_cast<juce::int64> (text.size()) + count > maximumReadSize)
-            return std::nullopt;
-
-        text.append (buffer, static_cast<size_t> (count));
-    }
-
-    if (text.rfind ("\xEF\xBB\xBF", 0) == 0)
-        text.erase (0, 3);
-
-    return text;
+    return TextFiles::read (stream, maximumReadSize);
 }
 
 std::optional<std::string> PresetFiles::readText (const juce::File& file)
 {
-    juce::FileInputStream stream (file);
-
-    if (! stream.openedOk() || stream.getTotalLength() > maximumReadSize)
-        return std::nullopt;
-
-    // One read of the whole file: the scan reads thousands of them.
-    std::string text (static_cast<size_t> (stream.getTotalLength()), '\0');
-
-    if (stream.read (text.data(), static_cast<int> (text.size())) != static_cast<int> (text.size()))
-        return std::nullopt;
-
-    if (text.rfind ("\xEF\xBB\xBF", 0) == 0)
-        text.erase (0, 3);
-
-    return text;
+    return TextFiles::read (file, maximumReadSize);
 }
 
 std::optional<std::string> PresetFiles::readTextToMerge (const juce::File& file)

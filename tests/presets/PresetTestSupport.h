@@ -38,6 +38,27 @@ inline std::string presetText (const KorPreset& record)
     return record.toJson().dump (4);
 }
 
+/** The text as an 8-bit editor writes it: each "é" as its one Windows-1252 byte. */
+inline std::string inWindows1252 (const std::string& text)
+{
+    std::string bytes;
+
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const auto accent = text.compare (i, 2, "\xc3\xa9") == 0;
+        bytes += accent ? '\xe9' : text[i];
+        i += accent ? 1 : 0;
+    }
+
+    return bytes;
+}
+
+inline void writeBytes (const juce::File& file, const std::string& bytes)
+{
+    file.getParentDirectory().createDirectory();
+    ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
+}
+
 inline void writePresetFile (const juce::File& file, const KorPreset& record)
 {
     file.getParentDirectory().createDirectory();
