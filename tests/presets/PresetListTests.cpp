@@ -269,3 +269,31 @@ TEST (PresetList, FilesInOtherEncodingsAreReadAsTextAndOnlyRegularFilesAreOpened
     EXPECT_EQ (names, (std::set<std::string> { "Caf\xc3\xa9", "Ch\xc5\x93ur" }));
     EXPECT_TRUE (list->isTagPinned ("caf\xc3\xa9"));
 }
+
+TEST (PresetList, ASaveThatCannotBeWrittenIsToldAndClearedByOneThatCan)
+{
+    const auto pad = makePreset ("Pad");
+    const auto pack = presetsFolder().getChildFile ("pack");
+    writePresetFile (pack.getChildFile ("Pad.preset"), pad);
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+    EXPECT_TRUE (list->isSaved (pad.id));
+
+    // The pack's folder is replaced by a file: the preset's own file can no longer be written.
+    ASSERT_TRUE (pack.deleteRecursively());
+    ASSERT_TRUE (pack.replaceWithText ("not a folder"));
+
+    auto changed = std::make_unique<KorPreset> (*list->getPresetById (pad.id));
+    changed->author = "Ann";
+    list->addPreset (std::move (changed));
+    waitForJobs (*list);
+    EXPECT_FALSE (list->isSaved (pad.id));
+
+    ASSERT_TRUE (pack.deleteFile());
+    list->addPreset (std::make_unique<KorPreset> (*list->getPresetById (pad.id)));
+    waitForJobs (*list);
+    EXPECT_TRUE (list->isSaved (pad.id));
+    EXPECT_EQ (KorPreset::fromFileText (pack.getChildFile ("Pad.preset").loadFileAsString().toStdString())->author,
+               "Ann");
+}
