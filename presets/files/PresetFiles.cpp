@@ -1,5 +1,6 @@
 #include "presets/files/PresetFiles.h"
 
+#include "core/util/FileReplacer.h"
 #include "core/util/TextFiles.h"
 
 #include <simdjson.h>
@@ -138,7 +139,17 @@ bool PresetFiles::moveToTrash (const juce::File& file)
     if (! files.createDirectory() || ! info.createDirectory())
         return false;
 
-    auto destination = files.getNonexistentChildFile (file.getFileNameWithoutExtension(), file.getFileExtension());
+    // The record is named after the file in the trash with ".trashinfo" behind it, and a name already in the
+    // trash gets a number: the stem is shortened so that both still fit in the 255 bytes of a file name.
+    constexpr size_t maximumNameBytes = 255, decorationBytes = sizeof (".trashinfo") - 1 + sizeof (" (9999)") - 1;
+    const auto extension = file.getFileExtension();
+    auto stem = file.getFileNameWithoutExtension();
+
+    while (stem.isNotEmpty()
+           && stem.getNumBytesAsUTF8() + extension.getNumBytesAsUTF8() + decorationBytes > maximumNameBytes)
+        stem = stem.dropLastCharacters (1);
+
+    auto destination = files.getNonexistentChildFile (stem, extension);
 
     for (int attempt = 0; attempt < 100; ++attempt)
     {
@@ -150,7 +161,7 @@ bool PresetFiles::moveToTrash (const juce::File& file)
             const auto text = "[Trash Info]\nPath=" + path
                               + "\nDeletionDate=" + juce::Time::getCurrentTime().formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
 
-            if (! record.replaceWithText (text))
+            if (! replaceFileSafely (record, text.toStdString()))
                 return false;
 
             if (file.moveFileTo (destination))
@@ -166,8 +177,7 @@ bool PresetFiles::moveToTrash (const juce::File& file)
             return false;
         }
 
-        destination = files.getChildFile (file.getFileNameWithoutExtension() + "-" + juce::String (attempt)
-                                          + file.getFileExtension());
+        destination = files.getChildFile (stem + "-" + juce::String (attempt) + extension);
     }
 
     return false;

@@ -53,16 +53,19 @@ inline std::string inWindows1252 (const std::string& text)
     return bytes;
 }
 
+/** Writes the bytes straight into the file (the framework's replacing would need a longer temporary name). */
 inline void writeBytes (const juce::File& file, const std::string& bytes)
 {
     file.getParentDirectory().createDirectory();
-    ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
+    juce::FileOutputStream out (file);
+    ASSERT_TRUE (out.openedOk());
+    ASSERT_TRUE (out.setPosition (0) && out.truncate().wasOk());
+    ASSERT_TRUE (out.write (bytes.data(), bytes.size()));
 }
 
 inline void writePresetFile (const juce::File& file, const KorPreset& record)
 {
-    file.getParentDirectory().createDirectory();
-    ASSERT_TRUE (file.replaceWithText (presetText (record)));
+    writeBytes (file, presetText (record));
 }
 
 /** Runs the message loop until the list's worker has done every queued job and the broadcasts are delivered. */
