@@ -1,5 +1,6 @@
 #include "core/util/TextFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -23,31 +24,42 @@ bool TextFiles::isRegularFile (const juce::File& file)
            && ! error;
 }
 
-std::optional<std::string> TextFiles::read (juce::InputStream& stream, juce::int64 limit)
+namespace
 {
+/** Reads to the end, never more than one byte past the limit, whatever the stream claims to hold. The first
+    read asks for the expected size and one byte more, so a file of the size it reports takes one read. */
+std::optional<std::string> readBytes (juce::InputStream& stream, juce::int64 limit, juce::int64 expected)
+{
+    constexpr juce::int64 chunk = 65536;
     std::string bytes;
-    char buffer[65536];
+    auto wanted = std::clamp<juce::int64> (expected + 1, 1, limit + 1);
 
     for (;;)
     {
-        // Never more than one byte past the limit, whatever the stream claims to hold.
-        const auto wanted = std::min<juce::int64> (static_cast<juce::int64> (sizeof (buffer)),
-                                                   limit + 1 - static_cast<juce::int64> (bytes.size()));
-        const auto count = stream.read (buffer, static_cast<int> (wanted));
+        const auto start = bytes.size();
+        bytes.resize (start + static_cast<size_t> (wanted));
+        const auto count = stream.read (bytes.data() + start, static_cast<int> (wanted));
+        bytes.resize (start + static_cast<size_t> (std::max (count, 0)));
 
         if (count < 0)
             return std::nullopt;
 
-        if (count == 0)
-            break;
-
-        bytes.append (buffer, static_cast<size_t> (count));
-
         if (static_cast<juce::int64> (bytes.size()) > limit)
             return std::nullopt;
-    }
 
-    return decode (std::move (bytes));
+        if (count == 0)
+            return bytes;
+
+        wanted = std::min (chunk, limit + 1 - static_cast<juce::int64> (bytes.size()));
+    }
+}
+} // namespace
+
+std::optional<std::string> TextFiles::read (juce::InputStream& stream, juce::int64 limit)
+{
+    // A stream's length, where it knows one, is a claim too: it only sizes the first read.
+    auto bytes = readBytes (stream, limit, std::max<juce::int64> (stream.getTotalLength(), 65535));
+    return bytes.has_value() ? std::optional (decode (std::move (*bytes))) : std::nullopt;
 }
 
 std::optional<std::string> TextFiles::read (const juce::File& file, juce::int64 limit)
@@ -61,7 +73,8 @@ std::optional<std::string> TextFiles::read (const juce::File& file, juce::int64 
         return std::nullopt;
 
     // The reported size is only a hint: the file may grow while it is read.
-    return read (stream, limit);
+    auto bytes = readBytes (stream, limit, stream.getTotalLength());
+    return bytes.has_value() ? std::optional (decode (std::move (*bytes))) : std::nullopt;
 }
 
 std::string TextFiles::decode (std::string bytes)
