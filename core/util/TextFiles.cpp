@@ -1,11 +1,32 @@
 #include "core/util/TextFiles.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace
 {
+/** True when no byte has its top bit set, tested a word at a time: most files are plain ASCII. */
+bool isAscii (const std::string& bytes)
+{
+    std::uint64_t seen = 0;
+    size_t i = 0;
+
+    for (; i + sizeof (seen) <= bytes.size(); i += sizeof (seen))
+    {
+        std::uint64_t word;
+        std::memcpy (&word, bytes.data() + i, sizeof (word));
+        seen |= word;
+    }
+
+    for (; i < bytes.size(); ++i)
+        seen |= static_cast<unsigned char> (bytes[i]);
+
+    return (seen & 0x8080808080808080ULL) == 0;
+}
+
 bool startsWith (const std::string& bytes, std::string_view prefix)
 {
     return bytes.size() >= prefix.size() && std::string_view (bytes).substr (0, prefix.size()) == prefix;
@@ -91,7 +112,7 @@ std::string TextFiles::decode (std::string bytes)
             bytes.resize (end);
 
         // The common case, kept as it is: the scan reads thousands of files.
-        if (juce::CharPointer_UTF8::isValidString (bytes.data(), static_cast<int> (bytes.size())))
+        if (isAscii (bytes) || juce::CharPointer_UTF8::isValidString (bytes.data(), static_cast<int> (bytes.size())))
             return bytes;
     }
 
