@@ -87,8 +87,10 @@ double pitchInCents (const juce::String& line)
     if (! word.containsChar ('.'))
     {
         auto rest = text.substring (word.length()).trimStart();
+        const auto startsWithDigit = [] (const juce::String& t) { return juce::CharacterFunctions::isDigit (t[0]); };
 
-        if (! word.containsChar ('/') && rest.startsWithChar ('/'))
+        // A blank before the slash joins only a denominator: "3 /comment" stays the ratio 3.
+        if (! word.containsChar ('/') && rest.startsWithChar ('/') && startsWithDigit (rest.substring (1).trimStart()))
         {
             word << "/";
             rest = rest.substring (1).trimStart();

@@ -126,7 +126,7 @@ TEST (Microtuning, AGluedCommentEndsAPitchAndARatioMayHaveBlanksAroundItsSlash)
            Case { "1200.0!x", 1, 12, 2.0 }, Case { "3 / 2", 2, 7, 1.5 }, Case { "3 /2 fifth", 2, 7, 1.5 },
            Case { "3/ 2", 2, 7, 1.5 }, Case { "3\t/\t2", 2, 7, 1.5 },
            // The ratio 3 lies beyond the octave, which then holds the seventh slot.
-           Case { "3 ! / 2", 2, 7, 2.0 }, Case { "3 2", 2, 7, 2.0 } })
+           Case { "3 ! / 2", 2, 7, 2.0 }, Case { "3 2", 2, 7, 2.0 }, Case { "3 /comment", 2, 7, 2.0 } })
     {
         CountingTuning tuning;
         const auto text = "d\n" + juce::String (count) + "\n" + pitch + (count == 2 ? "\n2/1\n" : "\n");
