@@ -135,6 +135,25 @@ void KorPresetList::setPresetPath (const std::string& id, const juce::String& pa
     presetPaths[id] = path;
 }
 
+bool KorPresetList::isSaved (const std::string& id) const
+{
+    const juce::ScopedLock lock (pathsLock);
+    return unsavedPresets.find (id) == unsavedPresets.end();
+}
+
+void KorPresetList::setSaved (const std::string& id, bool saved)
+{
+    bool changed = false;
+
+    {
+        const juce::ScopedLock lock (pathsLock);
+        changed = saved ? unsavedPresets.erase (id) > 0 : unsavedPresets.insert (id).second;
+    }
+
+    if (changed)
+        sendChangeMessage();
+}
+
 //==============================================================================
 void KorPresetList::setFavorite (const std::string& id, bool isFavourite)
 {

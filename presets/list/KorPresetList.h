@@ -59,6 +59,11 @@ public:
 
     void setPresetPath (const std::string& id, const juce::String& path);
 
+    /** False while the newest change of the preset is only in memory: its last save could not be written.
+        A failed save fires the broadcaster, so that the editor can say so; a later save that works clears it. */
+    bool isSaved (const std::string& id) const;
+    void setSaved (const std::string& id, bool saved);
+
     /** Changes the favourites and merges that change into the favourites file. */
     void setFavorite (const std::string& id, bool isFavourite);
 
@@ -100,6 +105,7 @@ public:
 
     juce::CriticalSection pathsLock;
     std::unordered_map<std::string, juce::String> presetPaths;
+    std::unordered_set<std::string> unsavedPresets;
 
     juce::CriticalSection favoritesLock;
     std::unordered_set<std::string> favorites;

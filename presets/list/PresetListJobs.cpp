@@ -76,10 +76,13 @@ juce::ThreadPoolJob::JobStatus SaveKorPresetJob::runJob()
         if (target != Target::renamedFile || ownFile == juce::File())
             presetList.setPresetPath (preset->id, file.getFullPathName());
 
+        // The list holds what the disk does not: that is told, not left to show after a restart.
+        presetList.setSaved (preset->id, false);
         return jobHasFinished;
     }
 
     presetList.setPresetPath (preset->id, file.getFullPathName());
+    presetList.setSaved (preset->id, true);
 
     if (target == Target::renamedFile && ownFile != juce::File() && ownFile != file
         && PresetFiles::readPresetId (ownFile) == preset->id)
@@ -112,6 +115,9 @@ juce::ThreadPoolJob::JobStatus DeleteKorPresetFileJob::runJob()
         const juce::ScopedLock lock (presetList.pathsLock);
         presetList.presetPaths.erase (presetId);
     }
+
+    const juce::ScopedLock lock (presetList.pathsLock);
+    presetList.unsavedPresets.erase (presetId);
 
     return jobHasFinished;
 }

@@ -1,6 +1,14 @@
 #include "presets/list/PresetListJobs.h"
 #include "tests/presets/PresetTestSupport.h"
 
+#include <set>
+
+#if ! JUCE_WINDOWS
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 TEST (PresetList, FirstStartCreatesTheFoldersAndKnowsTheBuiltInRecords)
 {
     const juce::SharedResourcePointer<KorPresetList> list;
@@ -198,4 +206,94 @@ TEST (PresetList, TwoHoldersShareOneListAndItsBroadcast)
     first->addPreset (std::make_unique<KorPreset> (makePreset ("Shared")));
     ASSERT_TRUE (waitUntil ([&heard] { return heard > 0; }));
     EXPECT_EQ (second->presets.size(), 1u);
+}
+
+TEST (PresetList, APresetWithALongFileNameKeepsItsChangesAcrossARestart)
+{
+    // A name from a preset pack: 77 three-byte characters and two letters give, with ".preset", 240 bytes.
+    const auto fileName = juce::String::repeatedString (juce::String::fromUTF8 ("\xe9\x9f\xb3"), 77) + "ab.preset";
+    ASSERT_EQ (fileName.getNumBytesAsUTF8(), 240u);
+    const auto file = presetsFolder().getChildFile (fileName);
+    const auto pad = makePreset ("Pad", 0.25f);
+    writePresetFile (file, pad);
+
+    {
+        const juce::SharedResourcePointer<KorPresetList> list;
+        waitUntilLoaded (*list);
+        auto changed = std::make_unique<KorPreset> (*list->getPresetById (pad.id));
+        changed->parameters["F1  Cutoff"] = 0.75f;
+        list->addPreset (std::move (changed));
+        waitForJobs (*list);
+    }
+
+    const juce::SharedResourcePointer<KorPresetList> restarted;
+    waitUntilLoaded (*restarted);
+    EXPECT_EQ (restarted->getPresetById (pad.id)->getParameterValue ("F1  Cutoff", 0.0f), 0.75f);
+    EXPECT_EQ (juce::File (restarted->getPresetPath (pad.id)), file);
+    EXPECT_EQ (presetFileNames(), juce::StringArray (fileName)) << "no temporary is left";
+}
+
+TEST (PresetList, FilesInOtherEncodingsAreReadAsTextAndOnlyRegularFilesAreOpened)
+{
+    writeBytes (presetsFolder().getChildFile ("Cafe.preset"), inWindows1252 (presetText (makePreset ("Caf\xc3\xa9"))));
+
+    const auto wide = makePreset (juce::String::fromUTF8 ("Ch\xc5\x93ur").toStdString());
+    presetsFolder()
+        .getChildFile ("Choeur.preset")
+        .replaceWithText (juce::String::fromUTF8 (presetText (wide).c_str()), true, true);
+    writeBytes (PresetFiles::dataFolder().getChildFile ("pinned-tags.json"),
+                inWindows1252 ("{\"tags\":[\"caf\xc3\xa9\"]}"));
+
+#if ! JUCE_WINDOWS
+    const auto pipe = presetsFolder().getChildFile ("pipe.preset");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (presetsFolder().getChildFile ("zero.preset"), true));
+#endif
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    const auto loaded = waitUntil ([&] { return list->loaded.load(); }, std::chrono::seconds (5));
+
+#if ! JUCE_WINDOWS
+    if (! loaded) // let a scan stuck on the pipe see its end, so that the test fails rather than blocks
+        ::close (::open (pipe.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK));
+#endif
+
+    ASSERT_TRUE (loaded);
+    waitForJobs (*list);
+
+    std::set<std::string> names;
+
+    for (const auto& [id, record] : list->presets)
+        names.insert (record->name);
+
+    EXPECT_EQ (names, (std::set<std::string> { "Caf\xc3\xa9", "Ch\xc5\x93ur" }));
+    EXPECT_TRUE (list->isTagPinned ("caf\xc3\xa9"));
+}
+
+TEST (PresetList, ASaveThatCannotBeWrittenIsToldAndClearedByOneThatCan)
+{
+    const auto pad = makePreset ("Pad");
+    const auto pack = presetsFolder().getChildFile ("pack");
+    writePresetFile (pack.getChildFile ("Pad.preset"), pad);
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+    EXPECT_TRUE (list->isSaved (pad.id));
+
+    // The pack's folder is replaced by a file: the preset's own file can no longer be written.
+    ASSERT_TRUE (pack.deleteRecursively());
+    ASSERT_TRUE (pack.replaceWithText ("not a folder"));
+
+    auto changed = std::make_unique<KorPreset> (*list->getPresetById (pad.id));
+    changed->author = "Ann";
+    list->addPreset (std::move (changed));
+    waitForJobs (*list);
+    EXPECT_FALSE (list->isSaved (pad.id));
+
+    ASSERT_TRUE (pack.deleteFile());
+    list->addPreset (std::make_unique<KorPreset> (*list->getPresetById (pad.id)));
+    waitForJobs (*list);
+    EXPECT_TRUE (list->isSaved (pad.id));
+    EXPECT_EQ (KorPreset::fromFileText (pack.getChildFile ("Pad.preset").loadFileAsString().toStdString())->author,
+               "Ann");
 }

@@ -119,7 +119,7 @@ ModulationSliderStereo::ModulationSliderStereo (KorParam& leftAmount, KorParam& 
     for (auto* editor : { static_cast<juce::TextEditor*> (&textEditor), static_cast<juce::TextEditor*> (&rightEditor) })
     {
         editor->setColour (juce::TextEditor::textColourId, entry.textColour);
-        editor->setColour (juce::TextEditor::highlightedTextColourId, entry.textColour);
+        editor->setColour (juce::TextEditor::highlightColourId, entry.textColour);
         editor->setColour (juce::CaretComponent::caretColourId, entry.textColour);
         editor->setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
         editor->setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);

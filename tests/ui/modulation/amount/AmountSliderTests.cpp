@@ -139,3 +139,56 @@ TEST_F (SliderTest, APressOnTheTitleEditsNothing)
     EXPECT_EQ (cutoffAmount (0).plain(), 0.0);
     EXPECT_EQ (log.count ('b'), 0);
 }
+
+TEST_F (SliderTest, ADoubleClickedValueShowsItsSelectionInTheSlotsTextColour)
+{
+    cutoffMode (0).setPlainValueAsGesture (2.0f);
+    auto& slider = open();
+    ASSERT_TRUE (slider.showsRight());
+    const auto textColour = params().colours.slots[0].textColour;
+    const juce::Colour paletteCyan (0xff6ee4f3);
+
+    for (const auto& area : { slider.getLeftEditorBounds(), slider.getRightEditorBounds() })
+    {
+        doubleClick (at (slider, area.getCentre()));
+        juce::TextEditor* editor = nullptr;
+        for (auto* child : slider.getChildren())
+            if (auto* e = dynamic_cast<juce::TextEditor*> (child); e != nullptr && e->getBounds() == area)
+                editor = e;
+        ASSERT_NE (editor, nullptr) << area.toString();
+        // Without the focus the framework draws the selection at half strength.
+        ASSERT_TRUE (waitUntil (
+            [&]
+            {
+                if (! editor->hasKeyboardFocus (true))
+                    editor->grabKeyboardFocus();
+                return editor->hasKeyboardFocus (true);
+            }));
+        const auto image = window->createComponentSnapshot (window->getLocalArea (&slider, area), true, 1.0f);
+        auto boxPixels = 0;
+        auto cyanPixels = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+            {
+                const auto pixel = image.getPixelAt (x, y);
+                boxPixels += pixel == textColour ? 1 : 0;
+                cyanPixels += pixel == paletteCyan ? 1 : 0;
+            }
+        EXPECT_GT (boxPixels, 20) << area.toString();
+        EXPECT_EQ (cyanPixels, 0) << area.toString();
+        if (const auto folder = juce::SystemStats::getEnvironmentVariable ("SONDREL_PICTURES", {}); folder.isNotEmpty())
+        {
+            const auto file =
+                juce::File (folder).getChildFile ("amount-selection-" + juce::String (area.getY()) + ".png");
+            file.deleteFile();
+            juce::FileOutputStream stream (file);
+            juce::PNGImageFormat().writeImageToStream (
+                window->createComponentSnapshot (
+                    slider.getBoundsInParent().translated (shownPopup()->getX(), shownPopup()->getY()).expanded (4),
+                    true, 2.0f),
+                stream);
+        }
+        slider.grabKeyboardFocus();
+        ASSERT_TRUE (waitUntil ([&] { return ! slider.isRightEditorShowing(); }));
+    }
+}
