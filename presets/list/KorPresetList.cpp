@@ -155,6 +155,31 @@ void KorPresetList::setSaved (const std::string& id, bool saved)
 }
 
 //==============================================================================
+namespace
+{
+/** One queued merge of a set member has finished, and the file now holds the member or not: once no newer merge
+    of the same member waits, the set follows the file. Returns whether the set changed. */
+template <typename Set>
+bool followFile (Set& set, std::unordered_map<std::string, int>& queued, const std::string& member, bool inFile)
+{
+    auto pending = queued.find (member);
+    const auto newerWaits = pending != queued.end() && --pending->second > 0;
+
+    if (pending != queued.end() && ! newerWaits)
+        queued.erase (pending);
+
+    if (newerWaits || (set.find (member) != set.end()) == inFile)
+        return false;
+
+    if (inFile)
+        set.insert (member);
+    else
+        set.erase (member);
+
+    return true;
+}
+} // namespace
+
 void KorPresetList::setFavorite (const std::string& id, bool isFavourite)
 {
     {
@@ -164,9 +189,24 @@ void KorPresetList::setFavorite (const std::string& id, bool isFavourite)
             favorites.insert (id);
         else
             favorites.erase (id);
+
+        ++favoritesToWrite[id];
     }
 
-    addJob (new SaveFavPresetsJob (favoritesFile, id, isFavourite), true);
+    addJob (new SaveFavPresetsJob (*this, favoritesFile, id, isFavourite), true);
+}
+
+void KorPresetList::favoriteWritten (const std::string& id, bool inFile)
+{
+    bool changed = false;
+
+    {
+        const juce::ScopedLock lock (favoritesLock);
+        changed = followFile (favorites, favoritesToWrite, id, inFile);
+    }
+
+    if (changed)
+        sendChangeMessage();
 }
 
 void KorPresetList::pinTag (const std::string& tag)
@@ -174,9 +214,10 @@ void KorPresetList::pinTag (const std::string& tag)
     {
         const juce::ScopedLock lock (pinnedTagsLock);
         pinnedTags.insert (tag);
+        ++pinsToWrite[tag];
     }
 
-    addJob (new SavePinnedTagsJob (pinnedTagsFile, tag, true), true);
+    addJob (new SavePinnedTagsJob (*this, pinnedTagsFile, tag, true), true);
 }
 
 void KorPresetList::unpinTag (const std::string& tag)
@@ -184,9 +225,23 @@ void KorPresetList::unpinTag (const std::string& tag)
     {
         const juce::ScopedLock lock (pinnedTagsLock);
         pinnedTags.erase (tag);
+        ++pinsToWrite[tag];
     }
 
-    addJob (new SavePinnedTagsJob (pinnedTagsFile, tag, false), true);
+    addJob (new SavePinnedTagsJob (*this, pinnedTagsFile, tag, false), true);
+}
+
+void KorPresetList::pinWritten (const std::string& tag, bool inFile)
+{
+    bool changed = false;
+
+    {
+        const juce::ScopedLock lock (pinnedTagsLock);
+        changed = followFile (pinnedTags, pinsToWrite, tag, inFile);
+    }
+
+    if (changed)
+        sendChangeMessage();
 }
 
 bool KorPresetList::isTagPinned (const std::string& tag) const

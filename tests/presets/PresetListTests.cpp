@@ -195,6 +195,59 @@ TEST (PresetList, FavouritesAndPinsAreMergedIntoTheirFiles)
     EXPECT_EQ (dataFolder.getChildFile ("favorites.txt").loadFileAsString(), "mine,");
 }
 
+TEST (PresetList, AFavouriteOrPinThatCannotBeWrittenIsTakenBackAndTold)
+{
+    const auto dataFolder = PresetFiles::dataFolder();
+    const auto favourites = dataFolder.getChildFile ("favorites.txt");
+    const auto pins = dataFolder.getChildFile ("pinned-tags.json");
+    dataFolder.createDirectory();
+    favourites.replaceWithText ("kept,");
+    pins.replaceWithText (R"({"tags":["bass"]})");
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+    int heard = 0;
+    const TypedListener<void> listener (list->broadcaster, [&heard] { ++heard; });
+
+    // Both files become folders, which can be neither read nor replaced.
+    for (const auto& file : { favourites, pins })
+    {
+        ASSERT_TRUE (file.deleteFile());
+        ASSERT_TRUE (file.createDirectory());
+    }
+
+    list->setFavorite ("mine", true);
+    list->pinTag ("lead");
+    EXPECT_TRUE (list->isFavorite ("mine")) << "shown at once";
+    waitForJobs (*list);
+    EXPECT_FALSE (list->isFavorite ("mine"));
+    EXPECT_FALSE (list->isTagPinned ("lead"));
+    EXPECT_TRUE (waitUntil ([&] { return heard > 0; }));
+
+    // A removal that cannot be written stands when the file cannot be read either: a restart would not find it.
+    list->setFavorite ("kept", false);
+    list->unpinTag ("bass");
+    waitForJobs (*list);
+    EXPECT_FALSE (list->isFavorite ("kept"));
+    EXPECT_FALSE (list->isTagPinned ("bass"));
+
+    // Quick changes of one preset: only the last one's outcome counts.
+    for (const auto& file : { favourites, pins })
+    {
+        ASSERT_TRUE (file.deleteRecursively());
+        ASSERT_TRUE (file.replaceWithText (file == favourites ? "kept," : R"({"tags":["bass"]})"));
+    }
+    list->setFavorite ("mine", true);
+    list->setFavorite ("mine", false);
+    list->setFavorite ("mine", true);
+    list->unpinTag ("bass");
+    waitForJobs (*list);
+    EXPECT_TRUE (list->isFavorite ("mine"));
+    EXPECT_FALSE (list->isTagPinned ("bass"));
+    EXPECT_EQ (favourites.loadFileAsString(), "kept,mine,");
+    EXPECT_FALSE (pins.loadFileAsString().contains ("bass"));
+}
+
 TEST (PresetList, TwoHoldersShareOneListAndItsBroadcast)
 {
     const juce::SharedResourcePointer<KorPresetList> first, second;

@@ -123,7 +123,12 @@ PresetBrowserInfo::PresetBrowserInfo (KorPresetManager& managerToUse)
       favourite (managerToUse, {}, 9.0f),
       manager (managerToUse),
       managerListener (managerToUse.presetBroadcaster, [this] { refresh(); }),
-      filterListener (managerToUse.presetFilter.filterBroadcaster, [this] { showDate (manager.getCurrentPreset()); })
+      filterListener (managerToUse.presetFilter.filterBroadcaster,
+                      [this]
+                      {
+                          showDate (manager.getCurrentPreset());
+                          favourite.repaint();
+                      })
 {
     const std::pair<KorTextEditor*, const char*> fields[] = { { &nameField, "Preset Name" },
                                                               { &authorField, "Author" },

@@ -104,6 +104,7 @@ private:
     bool editable = false;
     bool tagDragOver = false;
     TypedListener<void> managerListener;
-    /** The list's own changes (a save that failed or worked) reach the pane through the filter's runs. */
+    /** The list's own changes (a save that failed or worked, a favourite taken back) reach the pane through the
+        filter's runs. */
     TypedListener<void> filterListener;
 };
