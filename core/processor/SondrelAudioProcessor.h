@@ -110,7 +110,7 @@ private:
     /** False while the constructor runs: until then there is no host to tell of a change. */
     bool constructed = false;
 
-    /** Tells the host that the state changed, on the message thread, when a restore ran on another thread. */
+    /** Tells the host that the state changed, on the message thread, when a preset load ran on another thread. */
     SafeAsyncFunction hostDisplayNotifier { [this] {
         updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
     } };
