@@ -1,11 +1,18 @@
-// The built VST2 file loaded as a host loads it: its entry point and dispatcher called directly, with the
-// structures and numbers of the VST 2.4 interface written out here rather than taken from the header that
-// the plug-in was built with, so that a wrong value there shows.
+// The built plug-in files loaded as a host loads them, through their entry points. The VST2 file's dispatcher is
+// called with the structures and numbers of the VST 2.4 interface written out here rather than taken from the
+// header that the plug-in was built with, so that a wrong value there shows; the VST3 file is driven through
+// the VST3 SDK's interfaces, with a component handler of the test's own that counts what the plug-in sends.
 
 #include "tests/plugin/PluginRunner.h"
 #include "tests/support/MessageLoop.h"
 
 #include <gtest/gtest.h>
+#include <pluginterfaces/base/ibstream.h>
+#include <pluginterfaces/base/ipluginbase.h>
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivsteditcontroller.h>
+#include <pluginterfaces/vst/ivstmessage.h>
 
 #include <array>
 #include <atomic>
@@ -120,6 +127,220 @@ std::vector<char> chunkOf (vst2::Effect* effect)
     const auto* bytes = static_cast<const char*> (data);
     return { bytes, bytes + size };
 }
+
+/** The state of an instance whose parameters at these host indices were moved to these values. */
+std::vector<char> stateWith (const std::vector<std::pair<int, float>>& moves)
+{
+    auto* source = newInstance();
+    if (source == nullptr)
+        return {};
+    for (const auto& [index, value] : moves)
+        source->setParameter (source, index, value);
+    auto chunk = chunkOf (source);
+    close (source);
+    return chunk;
+}
+
+namespace vst3
+{
+using namespace Steinberg;
+
+bool sameId (const TUID a, const TUID b)
+{
+    return std::memcmp (a, b, sizeof (TUID)) == 0;
+}
+
+/** An object of the test's that the plug-in holds only while the test does. */
+template <typename Interface>
+struct Owned : Interface
+{
+    tresult PLUGIN_API queryInterface (const TUID iid, void** object) override
+    {
+        if (sameId (iid, FUnknown_iid) || answers (iid))
+        {
+            *object = static_cast<Interface*> (this);
+            addRef();
+            return kResultOk;
+        }
+        *object = nullptr;
+        return kNoInterface;
+    }
+    uint32 PLUGIN_API addRef() override { return (uint32) ++references; }
+    uint32 PLUGIN_API release() override { return (uint32) --references; }
+
+    virtual bool answers (const TUID iid) const = 0;
+    std::atomic<int> references { 1 };
+};
+
+/** A stream over bytes in memory, as a host hands the plug-in its stored state. */
+struct Stream : Owned<IBStream>
+{
+    explicit Stream (std::vector<char> data) : bytes (std::move (data)) {}
+
+    bool answers (const TUID iid) const override { return sameId (iid, IBStream_iid); }
+
+    tresult PLUGIN_API read (void* buffer, int32 count, int32* done) override
+    {
+        const auto n = std::clamp<int64> (count, 0, (int64) bytes.size() - position);
+        std::memcpy (buffer, bytes.data() + position, (size_t) n);
+        position += n;
+        if (done != nullptr)
+            *done = (int32) n;
+        return kResultOk;
+    }
+    tresult PLUGIN_API write (void*, int32, int32*) override { return kNotImplemented; }
+    tresult PLUGIN_API seek (int64 offset, int32 mode, int64* result) override
+    {
+        const auto base = mode == kIBSeekSet ? 0 : (mode == kIBSeekCur ? position : (int64) bytes.size());
+        position = std::clamp<int64> (base + offset, 0, (int64) bytes.size());
+        if (result != nullptr)
+            *result = position;
+        return kResultOk;
+    }
+    tresult PLUGIN_API tell (int64* result) override
+    {
+        if (result != nullptr)
+            *result = position;
+        return kResultOk;
+    }
+
+    std::vector<char> bytes;
+    int64 position = 0;
+};
+
+/** Counts the plug-in's edits, restarts and dirty marks; they arrive on any thread. */
+struct Handler : Owned<Vst::IComponentHandler>, Vst::IComponentHandler2
+{
+    bool answers (const TUID iid) const override
+    {
+        return sameId (iid, Vst::IComponentHandler_iid) || sameId (iid, Vst::IComponentHandler2_iid);
+    }
+    tresult PLUGIN_API queryInterface (const TUID iid, void** object) override
+    {
+        if (sameId (iid, Vst::IComponentHandler2_iid))
+        {
+            *object = static_cast<Vst::IComponentHandler2*> (this);
+            addRef();
+            return kResultOk;
+        }
+        return Owned::queryInterface (iid, object);
+    }
+    uint32 PLUGIN_API addRef() override { return Owned::addRef(); }
+    uint32 PLUGIN_API release() override { return Owned::release(); }
+
+    tresult PLUGIN_API beginEdit (Vst::ParamID) override { return kResultOk; }
+    tresult PLUGIN_API performEdit (Vst::ParamID, Vst::ParamValue) override
+    {
+        ++edits;
+        return kResultOk;
+    }
+    tresult PLUGIN_API endEdit (Vst::ParamID) override { return kResultOk; }
+    tresult PLUGIN_API restartComponent (int32 flags) override
+    {
+        if ((flags & Vst::kParamTitlesChanged) != 0)
+            ++titleChanges;
+        return kResultOk;
+    }
+    tresult PLUGIN_API setDirty (TBool) override
+    {
+        ++dirtyMarks;
+        return kResultOk;
+    }
+    tresult PLUGIN_API requestOpenEditor (FIDString) override { return kNotImplemented; }
+    tresult PLUGIN_API startGroupEdit() override { return kNotImplemented; }
+    tresult PLUGIN_API finishGroupEdit() override { return kNotImplemented; }
+
+    std::atomic<int> edits { 0 }, titleChanges { 0 }, dirtyMarks { 0 };
+};
+
+/** A component and its controller, created from the VST3 file's factory and connected as a host connects them. */
+struct Instance
+{
+    Instance()
+    {
+        static juce::DynamicLibrary library;
+        static const auto opened = [&]
+        {
+            if (! library.open (builtPluginFiles().front().binary.getFullPathName()))
+                return false;
+            using ModuleEntry = bool (*) (void*);
+            if (auto* entry = reinterpret_cast<ModuleEntry> (library.getFunction ("ModuleEntry")))
+                return entry (library.getNativeHandle());
+            return true;
+        }();
+        if (! opened)
+            return;
+
+        using Factory = IPluginFactory* (*) ();
+        auto* getFactory = reinterpret_cast<Factory> (library.getFunction ("GetPluginFactory"));
+        auto* factory = getFactory != nullptr ? getFactory() : nullptr;
+        if (factory == nullptr)
+            return;
+
+        for (int32 i = 0; i < factory->countClasses() && component == nullptr; ++i)
+        {
+            PClassInfo info;
+            if (factory->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
+                factory->createInstance (info.cid, Vst::IComponent_iid, reinterpret_cast<void**> (&component));
+        }
+        TUID controllerId {};
+        if (component == nullptr || component->initialize (nullptr) != kResultOk
+            || component->getControllerClassId (controllerId) != kResultOk)
+            return;
+        factory->createInstance (controllerId, Vst::IEditController_iid, reinterpret_cast<void**> (&controller));
+        if (controller == nullptr || controller->initialize (nullptr) != kResultOk)
+            return;
+
+        component->queryInterface (Vst::IConnectionPoint_iid, reinterpret_cast<void**> (&componentPoint));
+        controller->queryInterface (Vst::IConnectionPoint_iid, reinterpret_cast<void**> (&controllerPoint));
+        if (componentPoint == nullptr || controllerPoint == nullptr)
+            return;
+        componentPoint->connect (controllerPoint);
+        controllerPoint->connect (componentPoint);
+        controller->setComponentHandler (&handler);
+        ready = true;
+    }
+
+    ~Instance()
+    {
+        if (ready)
+        {
+            controller->setComponentHandler (nullptr);
+            componentPoint->disconnect (controllerPoint);
+            controllerPoint->disconnect (componentPoint);
+        }
+        for (auto* object : std::initializer_list<FUnknown*> { componentPoint, controllerPoint })
+            if (object != nullptr)
+                object->release();
+        if (controller != nullptr)
+        {
+            controller->terminate();
+            controller->release();
+        }
+        if (component != nullptr)
+        {
+            component->terminate();
+            component->release();
+        }
+    }
+
+    /** What a host does as it reopens a project: the component's state, then the same bytes to the controller. */
+    void restore (const std::vector<char>& state)
+    {
+        Stream stream (state);
+        component->setState (&stream);
+        stream.position = 0;
+        controller->setComponentState (&stream);
+    }
+
+    Handler handler;
+    Vst::IComponent* component = nullptr;
+    Vst::IEditController* controller = nullptr;
+    Vst::IConnectionPoint* componentPoint = nullptr;
+    Vst::IConnectionPoint* controllerPoint = nullptr;
+    bool ready = false;
+};
+} // namespace vst3
 } // namespace
 
 TEST (Vst2Entry, PinsAreActiveStereoSpeakersAndSixteenMidiChannelsComeIn)
@@ -157,34 +378,40 @@ TEST (Vst2Entry, PinsAreActiveStereoSpeakersAndSixteenMidiChannelsComeIn)
 
 TEST (Vst2Entry, ARestoredStateReachesTheHostAsADisplayUpdateAndNoAutomation)
 {
-    // A state with three values moved away from where a fresh instance has them.
-    auto* source = newInstance();
-    ASSERT_NE (source, nullptr);
-    const std::array<int, 3> moved { 0, 1, 2 };
-    std::vector<float> values;
-    for (const auto index : moved)
-    {
-        const auto before = source->getParameter (source, index);
-        source->setParameter (source, index, before < 0.5f ? 0.9f : 0.1f);
-        values.push_back (source->getParameter (source, index));
-        ASSERT_NE (values.back(), before) << "parameter " << index;
-    }
-    const auto chunk = chunkOf (source);
-    close (source);
+    // A state with three values moved away from where a fresh instance has them: routing, order and main out.
+    auto* target = newInstance();
+    ASSERT_NE (target, nullptr);
+    const std::vector<std::pair<int, float>> moves { { 0, 1.0f }, { 1, 1.0f }, { 2, 0.5f } };
+    for (const auto& [index, value] : moves)
+        ASSERT_NE (target->getParameter (target, index), value) << "parameter " << index;
+    auto chunk = stateWith (moves);
     ASSERT_FALSE (chunk.empty());
 
     // The host restores it on its own thread, as it reopens a project.
-    auto* target = newInstance();
-    ASSERT_NE (target, nullptr);
-    auto copy = chunk;
-    target->dispatcher (target, vst2::effSetChunk, 0, (std::intptr_t) copy.size(), copy.data(), 0.0f);
-
-    for (size_t i = 0; i < moved.size(); ++i)
-        EXPECT_EQ (target->getParameter (target, moved[i]), values[i]) << "parameter " << moved[i];
+    target->dispatcher (target, vst2::effSetChunk, 0, (std::intptr_t) chunk.size(), chunk.data(), 0.0f);
+    for (const auto& [index, value] : moves)
+        EXPECT_EQ (target->getParameter (target, index), value) << "parameter " << index;
 
     // The display update comes from the plug-in's own message thread; no automation comes before or with it.
     EXPECT_TRUE (waitUntil ([target] { return hostLog.count (target, vst2::audioMasterUpdateDisplay) > 0; }));
     EXPECT_EQ (hostLog.count (target, vst2::audioMasterAutomate), 0);
 
     close (target);
+}
+
+TEST (Vst3Entry, ARestoredStateIsNeitherEditedNorMarkedAsChanged)
+{
+    // Main out, the first slot's type (12) and its cutoff (14) moved; the new type renames sliders.
+    const auto state = stateWith ({ { 2, 0.5f }, { 12, 0.3f }, { 14, 0.25f } });
+    ASSERT_FALSE (state.empty());
+
+    vst3::Instance instance;
+    ASSERT_TRUE (instance.ready);
+    instance.restore (state);
+
+    // The renamed sliders reach the host from the plug-in's message thread, after anything else the restore
+    // queued there; by then no edit and no mark of a changed state has come.
+    EXPECT_TRUE (waitUntil ([&] { return instance.handler.titleChanges.load() > 0; }));
+    EXPECT_EQ (instance.handler.edits, 0);
+    EXPECT_EQ (instance.handler.dirtyMarks, 0);
 }
