@@ -2,6 +2,7 @@
 
 #include "dsp/catalogue/FilterCatalogue.h"
 #include "dsp/engine/ModulationAmount.h"
+#include "dsp/modulators/MetaKnobQuantize.h"
 
 #include <cmath>
 
@@ -301,6 +302,18 @@ void FilterVoice::publishRestingValues (Params& params) noexcept
     {
         voice.mainOut[c].store (unit (params.global.mainOut), relaxed);
         voice.wet[c].store (unit (params.global.wet), relaxed);
+    }
+
+    // A running meta knob's output, once its glide has arrived.
+    for (size_t m = 0; m < params.modSlot.size(); ++m)
+    {
+        const auto& slot = params.modSlot[m];
+        if (slot.power->plain() > 0.5
+            && std::lround (slot.selectedModulator->plain()) == (long) ModulatorKind::metaKnob)
+            params.modulationLive[m].metaKnobOutput.store (
+                MetaKnobQuantize::quantize (std::clamp (slot.metaKnob.knob->plain(), -1.0, 1.0),
+                                            slot.metaKnob.quantize->plain()),
+                relaxed);
     }
 }
 

@@ -37,8 +37,8 @@ public:
     void prepare (double sampleRate);
 
     /** Any thread: stores in the live values what a block of silence stores while nothing moves them, the
-        slots' controls and the global wet and main out as they stand, so that an editor shows its parameters
-        until the first block publishes. */
+        slots' controls, the global wet and main out and running meta knobs' outputs as they stand, so that an
+        editor shows its parameters until the first block publishes. */
     static void publishRestingValues (Params& params) noexcept;
 
     /** Any thread: re-reads slot `slot`'s filter type. The container builds it at its next block start;

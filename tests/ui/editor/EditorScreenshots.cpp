@@ -186,6 +186,10 @@ TEST_F (Shown, BeforeTheFirstBlockTheViewShowsWhatASecondOfSilenceShows)
                                      { params.global.wet, 0.7f },
                                      { params.global.mainOut, 0.5f } })
         parameter->setValueNotifyingHost (value);
+    // A meta knob in the first modulation slot, which shows its output beside the knob.
+    params.modSlot[0].power->setValueNotifyingHost (1.0f);
+    params.modSlot[0].selectedModulator->setValueNotifyingHost (0.0f);
+    params.modSlot[0].metaKnob.knob->setValueNotifyingHost (0.8f);
     SondrelAudioProcessorEditor editor (processor);
     editor.setVisible (true);
     const auto before = settledPicture (editor);
