@@ -8,8 +8,8 @@
 
     A new filter pair is seated in the half that the old pair is not using: flipping the halves and re-seating
     is what clears a line, so the memory is never cleared. Lines hide the samples that they have not written
-    themselves (see `DelayLine`). The halves are allocated uninitialised and stay untouched until written; they are made
-   away from the audio thread, which only exchanges them (see `exchange`). */
+    themselves (see `DelayLine`). The halves are allocated uninitialised and stay untouched until written;
+    they are made away from the audio thread, which only exchanges them (see `exchange`). */
 class DelayMemoryPool
 {
 public:
