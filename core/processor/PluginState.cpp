@@ -73,10 +73,12 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
     if (! constructed)
         return;
 
-    // A restore is told within the call, on whichever thread the host restores, as a display update: the host
-    // reads the values, names and program name again, and the state it has just set is not marked as changed.
+    // A restore is told within the call, on whichever thread the host restores, as a display update (VST3's
+    // wrapper tells its host that the values changed by itself): the host reads the values and the program
+    // name again, and the state it has just set is not marked as changed. Renamed sliders follow from the
+    // message thread, where the wrapper reads the parameters' names and labels.
     if (fromState)
-        updateHostDisplay (ChangeDetails().withParameterInfoChanged (true).withProgramChanged (true));
+        updateHostDisplay (ChangeDetails().withProgramChanged (true));
     else if (juce::MessageManager::existsAndIsCurrentThread())
         updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
     else
