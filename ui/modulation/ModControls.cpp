@@ -355,7 +355,7 @@ void ModIconTextButton::paint (juce::Graphics& g)
 ModArrowButtons::ModArrowButtons (KorParam& boundParam, ModulationSlotColours& slotColours, int slotIndex)
     : param (boundParam), colours (slotColours), slot (slotIndex)
 {
-    getProperties().set ("pIndex", param.getParameterIndex());
+    // No "pIndex": a press of any button steps the value, so a right click must not also open MIDI learn.
 }
 
 void ModArrowButtons::resized()
