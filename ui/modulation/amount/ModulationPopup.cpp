@@ -2,6 +2,7 @@
 
 #include "ui/editor/popup/PopupDisplay.h"
 #include "ui/kit/KorLnF.h"
+#include "ui/modulation/amount/ColourSteps.h"
 
 #include <cmath>
 
@@ -10,14 +11,13 @@ namespace
 /** 255 - (255 - c) x 0.625 on each of red, green and blue. */
 juce::Colour lightened (juce::Colour c)
 {
-    const auto lift = [] (juce::uint8 v) { return (juce::uint8) juce::roundToInt (255.0 - (255.0 - v) * 0.625); };
-    return juce::Colour (lift (c.getRed()), lift (c.getGreen()), lift (c.getBlue()), c.getAlpha());
+    return ColourSteps::lightened (c, 5, 8);
 }
 
+/** Each of red, green and blue divided by 1.3. */
 juce::Colour darkened (juce::Colour c)
 {
-    const auto drop = [] (juce::uint8 v) { return (juce::uint8) juce::roundToInt (v / 1.3); };
-    return juce::Colour (drop (c.getRed()), drop (c.getGreen()), drop (c.getBlue()), c.getAlpha());
+    return ColourSteps::darkened (c, 10, 13);
 }
 
 /** An offset from the middle line that is not zero is at least one pixel. */

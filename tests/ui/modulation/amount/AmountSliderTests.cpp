@@ -1,4 +1,5 @@
 #include "tests/ui/modulation/amount/AmountFixture.h"
+#include "ui/modulation/amount/ColourSteps.h"
 
 namespace
 {
@@ -138,4 +139,13 @@ TEST_F (SliderTest, APressOnTheTitleEditsNothing)
     EXPECT_EQ (readIndex (cutoffMode (0)), 0);
     EXPECT_EQ (cutoffAmount (0).plain(), 0.0);
     EXPECT_EQ (log.count ('b'), 0);
+}
+
+TEST (ColourSteps, ShadesAreExactFractionsTruncated)
+{
+    // Values where rounding and truncation part: 2 / 1.3 = 1.54, 4 x 5 / 7 = 2.86, 255 - 255 x 0.625 = 95.6.
+    EXPECT_EQ (ColourSteps::darkened (juce::Colour (0x80020a00), 10, 13), juce::Colour (0x80010700));
+    EXPECT_EQ (ColourSteps::darkened (juce::Colour (0xff04ff07), 5, 7), juce::Colour (0xff02b605));
+    EXPECT_EQ (ColourSteps::lightened (juce::Colour (0x40000a80), 5, 8), juce::Colour (0x405f65af));
+    EXPECT_EQ (ColourSteps::lightened (juce::Colour (0xffffffff), 5, 8), juce::Colour (0xffffffff));
 }
