@@ -655,13 +655,14 @@ void ModulationPopup::resized()
     titleArea = { body.getX() + 1.0f + gap / 2.0f, body.getY() + 2.0f, body.getWidth() - gap - 1.0f, 22.0f };
 
     tickShapes.clear();
+    // Lines 1 px thick centred on the sliders' zero line, as that line is drawn.
     const auto zeroY = sliderAreas[0].getY() + 84.0f;
     for (int i = 0; i < shownCount; ++i)
     {
         const auto& area = sliderAreas[(size_t) i];
         juce::Path ticks;
-        ticks.addRectangle (area.getX() - 7.0f, zeroY, 4.0f, 1.0f);
-        ticks.addRectangle (area.getRight() + 3.0f, zeroY, 4.0f, 1.0f);
+        ticks.addRectangle (area.getX() - 7.0f, zeroY - 0.5f, 4.0f, 1.0f);
+        ticks.addRectangle (area.getRight() + 3.0f, zeroY - 0.5f, 4.0f, 1.0f);
         tickShapes.push_back (ticks);
     }
 }

@@ -149,3 +149,15 @@ TEST (ColourSteps, ShadesAreExactFractionsTruncated)
     EXPECT_EQ (ColourSteps::lightened (juce::Colour (0x40000a80), 5, 8), juce::Colour (0x405f65af));
     EXPECT_EQ (ColourSteps::lightened (juce::Colour (0xffffffff), 5, 8), juce::Colour (0xffffffff));
 }
+
+TEST_F (SliderTest, TheTicksBesideASliderSitOnItsZeroLine)
+{
+    auto& slider = open();
+    auto* popup = shownPopup();
+    const auto zero = slider.getZeroLine().getBounds().translated ((float) slider.getX(), (float) slider.getY());
+    ASSERT_EQ (popup->getTickShapes().size(), 1u);
+    const auto ticks = popup->getTickShapes()[0].getBounds();
+    EXPECT_EQ (ticks.getY(), zero.getY());
+    EXPECT_EQ (ticks.getHeight(), zero.getHeight());
+    EXPECT_EQ (ticks.getHeight(), 1.0f);
+}
