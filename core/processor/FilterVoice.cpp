@@ -2,6 +2,7 @@
 
 #include "dsp/catalogue/FilterCatalogue.h"
 #include "dsp/engine/ModulationAmount.h"
+#include "dsp/modulators/MetaKnobQuantize.h"
 
 #include <cmath>
 
@@ -263,6 +264,57 @@ void FilterVoice::endBlock()
     live.mainOut[1].store (liveMainOutRight, relaxed);
     live.wet[0].store (liveWetLeft, relaxed);
     live.wet[1].store (liveWetRight, relaxed);
+    params.livePublished.store (true, relaxed);
+}
+
+void FilterVoice::publishRestingValues (Params& params) noexcept
+{
+    // The forms in which the slots and the voice publish: unmodulated, through the same limits.
+    auto unit = [] (const KorParam* parameter) { return std::clamp (parameter->plain(), 0.0, 1.0); };
+    auto bipolar = [] (double value) { return (std::clamp (value, -1.0, 1.0) + 1.0) * 0.5; };
+
+    for (size_t slot = 0; slot < (size_t) slotCount; ++slot)
+    {
+        const auto& p = params.filter[slot];
+        const auto type = (int) std::floor (p.selectedFilter->plain() + 0.5);
+        const auto& entry = params.catalogue().entryForType (type);
+        const auto resonanceLimit = entry.selfResonating ? p.resonance->getRange().end : 1.0;
+        auto& live = params.filterLive[slot];
+
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            live.value (Destination::inputGain, ch).store (unit (p.filterIn), relaxed);
+            live.value (Destination::cutoff, ch).store (bipolar (2.0 * (p.cutoff->plain() - 0.5)), relaxed);
+            live.value (Destination::resonance, ch)
+                .store (std::clamp (p.resonance->plain(), 0.0, resonanceLimit), relaxed);
+            live.value (Destination::sliderA, ch).store (unit (p.sliderA), relaxed);
+            live.value (Destination::sliderB, ch).store (unit (p.sliderB), relaxed);
+            live.value (Destination::sliderC, ch).store (unit (p.sliderC), relaxed);
+            live.value (Destination::sliderD, ch).store (bipolar (p.sliderD->plain()), relaxed);
+            live.value (Destination::outputGain, ch).store (unit (p.filterOut), relaxed);
+            live.value (Destination::pan, ch).store (std::clamp (p.pan->plain(), -1.0, 1.0), relaxed);
+            live.value (Destination::wet, ch).store (unit (p.wet), relaxed);
+        }
+    }
+
+    auto& voice = params.voiceLive;
+    for (size_t c = 0; c < 2; ++c)
+    {
+        voice.mainOut[c].store (unit (params.global.mainOut), relaxed);
+        voice.wet[c].store (unit (params.global.wet), relaxed);
+    }
+
+    // A running meta knob's output, once its glide has arrived.
+    for (size_t m = 0; m < params.modSlot.size(); ++m)
+    {
+        const auto& slot = params.modSlot[m];
+        if (slot.power->plain() > 0.5
+            && std::lround (slot.selectedModulator->plain()) == (long) ModulatorKind::metaKnob)
+            params.modulationLive[m].metaKnobOutput.store (
+                MetaKnobQuantize::quantize (std::clamp (slot.metaKnob.knob->plain(), -1.0, 1.0),
+                                            slot.metaKnob.quantize->plain()),
+                relaxed);
+    }
 }
 
 //==============================================================================

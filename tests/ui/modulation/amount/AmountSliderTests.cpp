@@ -1,4 +1,5 @@
 #include "tests/ui/modulation/amount/AmountFixture.h"
+#include "ui/modulation/amount/ColourSteps.h"
 
 namespace
 {
@@ -191,4 +192,25 @@ TEST_F (SliderTest, ADoubleClickedValueShowsItsSelectionInTheSlotsTextColour)
         slider.grabKeyboardFocus();
         ASSERT_TRUE (waitUntil ([&] { return ! slider.isRightEditorShowing(); }));
     }
+}
+
+TEST (ColourSteps, ShadesAreExactFractionsTruncated)
+{
+    // Values where rounding and truncation part: 2 / 1.3 = 1.54, 4 x 5 / 7 = 2.86, 255 - 255 x 0.625 = 95.6.
+    EXPECT_EQ (ColourSteps::darkened (juce::Colour (0x80020a00), 10, 13), juce::Colour (0x80010700));
+    EXPECT_EQ (ColourSteps::darkened (juce::Colour (0xff04ff07), 5, 7), juce::Colour (0xff02b605));
+    EXPECT_EQ (ColourSteps::lightened (juce::Colour (0x40000a80), 5, 8), juce::Colour (0x405f65af));
+    EXPECT_EQ (ColourSteps::lightened (juce::Colour (0xffffffff), 5, 8), juce::Colour (0xffffffff));
+}
+
+TEST_F (SliderTest, TheTicksBesideASliderSitOnItsZeroLine)
+{
+    auto& slider = open();
+    auto* popup = shownPopup();
+    const auto zero = slider.getZeroLine().getBounds().translated ((float) slider.getX(), (float) slider.getY());
+    ASSERT_EQ (popup->getTickShapes().size(), 1u);
+    const auto ticks = popup->getTickShapes()[0].getBounds();
+    EXPECT_EQ (ticks.getY(), zero.getY());
+    EXPECT_EQ (ticks.getHeight(), zero.getHeight());
+    EXPECT_EQ (ticks.getHeight(), 1.0f);
 }
