@@ -160,8 +160,10 @@ namespace
 /** One queued merge of a set member has finished, and the file now holds the member or not: once no newer merge
     of the same member waits, the set follows the file. Returns whether the set changed. */
 template <typename Set>
-bool followFile (Set& set, std::unordered_map<std::string, int>& queued, const std::string& member, bool inFile)
+bool followFile (juce::CriticalSection& lock, Set& set, std::unordered_map<std::string, int>& queued,
+                 const std::string& member, bool inFile)
 {
+    const juce::ScopedLock scopedLock (lock);
     auto pending = queued.find (member);
     const auto newerWaits = pending != queued.end() && --pending->second > 0;
 
@@ -198,14 +200,7 @@ void KorPresetList::setFavorite (const std::string& id, bool isFavourite)
 
 void KorPresetList::favoriteWritten (const std::string& id, bool inFile)
 {
-    bool changed = false;
-
-    {
-        const juce::ScopedLock lock (favoritesLock);
-        changed = followFile (favorites, favoritesToWrite, id, inFile);
-    }
-
-    if (changed)
+    if (followFile (favoritesLock, favorites, favoritesToWrite, id, inFile))
         sendChangeMessage();
 }
 
@@ -233,14 +228,7 @@ void KorPresetList::unpinTag (const std::string& tag)
 
 void KorPresetList::pinWritten (const std::string& tag, bool inFile)
 {
-    bool changed = false;
-
-    {
-        const juce::ScopedLock lock (pinnedTagsLock);
-        changed = followFile (pinnedTags, pinsToWrite, tag, inFile);
-    }
-
-    if (changed)
+    if (followFile (pinnedTagsLock, pinnedTags, pinsToWrite, tag, inFile))
         sendChangeMessage();
 }
 
