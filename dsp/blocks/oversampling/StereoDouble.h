@@ -57,6 +57,43 @@ struct StereoDouble
         return { _mm_mul_pd (a.v, b.v) };
     }
 
+    /** -left, -right: the sign flipped, as a scalar negation does. */
+    friend StereoDouble operator- (StereoDouble a) noexcept
+    {
+        return { _mm_xor_pd (a.v, _mm_set1_pd (-0.0)) };
+    }
+    /** Per lane, as std::clamp (x, low, high): low if x < low, else high if high < x, else x. */
+    static StereoDouble clamp (StereoDouble x, StereoDouble low, StereoDouble high) noexcept
+    {
+        return { _mm_min_pd (high.v, _mm_max_pd (low.v, x.v)) };
+    }
+    /** The left lane of a and the right lane of b. */
+    static StereoDouble leftOfAndRightOf (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { _mm_shuffle_pd (a.v, b.v, 2) };
+    }
+
+    /** |left|, |right|. */
+    StereoDouble magnitude() const noexcept
+    {
+        return { _mm_andnot_pd (_mm_set1_pd (-0.0), v) };
+    }
+    /** Per lane, a if a > b, else b (so b where either is NaN). */
+    static StereoDouble greater (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { _mm_max_pd (a.v, b.v) };
+    }
+    /** (left, left). */
+    StereoDouble leftInBoth() const noexcept
+    {
+        return { _mm_unpacklo_pd (v, v) };
+    }
+    /** (right, -right). */
+    StereoDouble rightAndNegated() const noexcept
+    {
+        return { _mm_xor_pd (_mm_unpackhi_pd (v, v), _mm_set_pd (-0.0, 0.0)) };
+    }
+
     /** max (|left|, |right|) as one double. */
     double largestMagnitude() const noexcept
     {
@@ -108,6 +145,37 @@ struct StereoDouble
     friend StereoDouble operator* (StereoDouble a, StereoDouble b) noexcept
     {
         return { a.l * b.l, a.r * b.r };
+    }
+
+    friend StereoDouble operator- (StereoDouble a) noexcept
+    {
+        return { -a.l, -a.r };
+    }
+    static StereoDouble clamp (StereoDouble x, StereoDouble low, StereoDouble high) noexcept
+    {
+        const auto one = [] (double v, double lo, double hi) { return v < lo ? lo : (hi < v ? hi : v); };
+        return { one (x.l, low.l, high.l), one (x.r, low.r, high.r) };
+    }
+    static StereoDouble leftOfAndRightOf (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { a.l, b.r };
+    }
+
+    StereoDouble magnitude() const noexcept
+    {
+        return { l < 0.0 ? -l : (l == 0.0 ? 0.0 : l), r < 0.0 ? -r : (r == 0.0 ? 0.0 : r) };
+    }
+    static StereoDouble greater (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { a.l > b.l ? a.l : b.l, a.r > b.r ? a.r : b.r };
+    }
+    StereoDouble leftInBoth() const noexcept
+    {
+        return { l, l };
+    }
+    StereoDouble rightAndNegated() const noexcept
+    {
+        return { r, -r };
     }
 
     double largestMagnitude() const noexcept
