@@ -78,6 +78,11 @@ struct StereoDouble
     {
         return { _mm_andnot_pd (_mm_set1_pd (-0.0), v) };
     }
+    /** True if |left| or |right| is above x. */
+    bool anyMagnitudeAbove (double x) const noexcept
+    {
+        return _mm_movemask_pd (_mm_cmpgt_pd (magnitude().v, _mm_set1_pd (x))) != 0;
+    }
     /** Per lane, a if a > b, else b (so b where either is NaN). */
     static StereoDouble greater (StereoDouble a, StereoDouble b) noexcept
     {
@@ -164,6 +169,11 @@ struct StereoDouble
     StereoDouble magnitude() const noexcept
     {
         return { l < 0.0 ? -l : (l == 0.0 ? 0.0 : l), r < 0.0 ? -r : (r == 0.0 ? 0.0 : r) };
+    }
+    bool anyMagnitudeAbove (double x) const noexcept
+    {
+        const auto m = magnitude();
+        return m.l > x || m.r > x;
     }
     static StereoDouble greater (StereoDouble a, StereoDouble b) noexcept
     {
