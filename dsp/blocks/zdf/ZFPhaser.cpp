@@ -70,6 +70,91 @@ double ZFPhaser::process()
     return *wiring.output;
 }
 
+namespace
+{
+StereoDouble clampLanes (StereoDouble x, double limit) noexcept
+{
+    return StereoDouble::clamp (x, StereoDouble::both (-limit), StereoDouble::both (limit));
+}
+
+/** cubicSoftClip in each lane. */
+StereoDouble cubicSoftClipLanes (StereoDouble x) noexcept
+{
+    x = clampLanes (x, 1.5);
+    return x - StereoDouble::both (0.14814814814) * x * x * x;
+}
+
+/** quinticSoftClip in each lane. */
+StereoDouble quinticSoftClipLanes (StereoDouble x) noexcept
+{
+    x = clampLanes (x, 1.25);
+    const auto x2 = x * x;
+    return x - StereoDouble::both (0.08192000838) * x2 * x2 * x;
+}
+} // namespace
+
+void ZFPhaser::processLanes (ZFPhaser& l, ZFPhaser& r, const StereoDouble* in, StereoDouble* out, int count) noexcept
+{
+    const auto of = [&l, &r] (double ZFPhaser::*value) { return StereoDouble::of (l.*value, r.*value); };
+    const auto inputOutputGain = of (&ZFPhaser::inputOutputGain);
+    const auto feedback = of (&ZFPhaser::feedback);
+    const auto negativeDepth = of (&ZFPhaser::negativeDepth);
+    const auto normalisation = of (&ZFPhaser::normalisation);
+    const auto depth = of (&ZFPhaser::depth);
+    const auto kPlusG = of (&ZFPhaser::kPlusG);
+    const auto inverseF = of (&ZFPhaser::inverseF);
+    const auto g = of (&ZFPhaser::g);
+    const auto k = of (&ZFPhaser::k);
+    const auto inLoop = (size_t) l.sectionsInLoop;
+    const auto total = (size_t) l.totalSections;
+
+    std::array<StereoDouble, maximumSections> s1, s2, lowWeights, bandWeights;
+    for (size_t i = 0; i < total; ++i)
+    {
+        s1[i] = StereoDouble::of (l.sections[i].s1, r.sections[i].s1);
+        s2[i] = StereoDouble::of (l.sections[i].s2, r.sections[i].s2);
+    }
+    for (size_t i = 0; i < inLoop; ++i)
+    {
+        lowWeights[i] = StereoDouble::of (l.lowWeights[i], r.lowWeights[i]);
+        bandWeights[i] = StereoDouble::of (l.bandWeights[i], r.bandWeights[i]);
+    }
+
+    for (int j = 0; j < count; ++j)
+    {
+        const auto x = quinticSoftClipLanes (in[j] * inputOutputGain);
+
+        auto stateSum = StereoDouble::zero();
+        for (size_t i = 0; i < inLoop; ++i)
+        {
+            const auto n = inLoop - 1 - i;
+            stateSum = stateSum + (lowWeights[i] * s2[n] + bandWeights[i] * s1[n]);
+        }
+
+        auto u = cubicSoftClipLanes ((x - feedback * (x * negativeDepth + stateSum)) * normalisation);
+
+        for (size_t i = 0; i < total; ++i)
+        {
+            const auto hp = (u - s2[i] - kPlusG * s1[i]) * inverseF;
+            const auto v = g * hp;
+            const auto bp = s1[i] + v;
+            s1[i] = bp + v;
+            const auto w = g * bp;
+            const auto lp = s2[i] + w;
+            s2[i] = lp + w;
+            u = lp - k * bp + hp;
+        }
+
+        out[j] = quinticSoftClipLanes ((x * depth + u) * inputOutputGain);
+    }
+
+    for (size_t i = 0; i < total; ++i)
+    {
+        l.sections[i] = { s1[i].left(), s2[i].left() };
+        r.sections[i] = { s1[i].right(), s2[i].right() };
+    }
+}
+
 void ZFPhaser::reset()
 {
     sections.fill ({});
