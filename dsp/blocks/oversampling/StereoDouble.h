@@ -7,6 +7,9 @@
 #define SONDREL_STEREO_SSE2 0
 #endif
 
+#include <cstddef>
+#include <type_traits>
+
 /** A left and a right double in one register where the processor has one (SSE2 on every x86-64), so that
     both channels of a filter run in the same instructions. */
 struct StereoDouble
@@ -55,6 +58,10 @@ struct StereoDouble
     friend StereoDouble operator* (StereoDouble a, StereoDouble b) noexcept
     {
         return { _mm_mul_pd (a.v, b.v) };
+    }
+    friend StereoDouble operator/ (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { _mm_div_pd (a.v, b.v) };
     }
 
     /** -left, -right: the sign flipped, as a scalar negation does. */
@@ -151,6 +158,10 @@ struct StereoDouble
     {
         return { a.l * b.l, a.r * b.r };
     }
+    friend StereoDouble operator/ (StereoDouble a, StereoDouble b) noexcept
+    {
+        return { a.l / b.l, a.r / b.r };
+    }
 
     friend StereoDouble operator- (StereoDouble a) noexcept
     {
@@ -196,3 +207,66 @@ struct StereoDouble
     }
 #endif
 };
+
+/** Helpers for formulas written once for one channel (double) and for both, one lane each (StereoDouble). */
+namespace lanes
+{
+template <typename V>
+V constant (double x) noexcept
+{
+    if constexpr (std::is_same_v<V, double>)
+        return x;
+    else
+        return V::both (x);
+}
+
+/** As std::clamp (x, low, high). */
+inline double clamp (double x, double low, double high) noexcept
+{
+    return x < low ? low : (high < x ? high : x);
+}
+
+inline StereoDouble clamp (StereoDouble x, StereoDouble low, StereoDouble high) noexcept
+{
+    return StereoDouble::clamp (x, low, high);
+}
+
+/** A scalar function in each lane. */
+template <typename Function>
+double perLane (double x, Function&& f) noexcept
+{
+    return f (x);
+}
+
+template <typename Function>
+StereoDouble perLane (StereoDouble x, Function&& f) noexcept
+{
+    return StereoDouble::of (f (x.left()), f (x.right()));
+}
+
+/** A blend of two neighbouring values: (1 - fraction) values[index] + fraction values[index + 1]. */
+struct Pick
+{
+    int index = 0;
+    double fraction = 0.0;
+
+    double operator() (const double* values) const noexcept
+    {
+        return (1.0 - fraction) * values[(size_t) index] + fraction * values[(size_t) index + 1];
+    }
+};
+
+/** Both channels' blends, each lane at its own index. */
+struct PickLanes
+{
+    int left = 0, right = 0;
+    StereoDouble fraction = StereoDouble::zero();
+
+    StereoDouble operator() (const StereoDouble* values) const noexcept
+    {
+        const auto lower = StereoDouble::leftOfAndRightOf (values[(size_t) left], values[(size_t) right]);
+        const auto upper = StereoDouble::leftOfAndRightOf (values[(size_t) left + 1], values[(size_t) right + 1]);
+        return (StereoDouble::both (1.0) - fraction) * lower + fraction * upper;
+    }
+};
+} // namespace lanes

@@ -2,64 +2,21 @@
 
 #include "dsp/blocks/oversampling/StereoDouble.h"
 
-#include <type_traits>
-
 namespace
 {
-/** The values of one channel (double) or of both, one lane each (StereoDouble), in the formulas below. */
-template <typename V>
-V constant (double x) noexcept
-{
-    if constexpr (std::is_same_v<V, double>)
-        return x;
-    else
-        return V::both (x);
-}
-
-double clampTo (double x, double low, double high) noexcept
-{
-    return std::clamp (x, low, high);
-}
-
-StereoDouble clampTo (StereoDouble x, StereoDouble low, StereoDouble high) noexcept
-{
-    return StereoDouble::clamp (x, low, high);
-}
+using lanes::constant;
+using lanes::Pick;
+using lanes::PickLanes;
 
 /** Clamp to +-2.5, then a quintic with zero slope there: Q(+-2.5) = +-2. */
 template <typename V>
 V ladderClip (V x) noexcept
 {
-    const auto w = clampTo (x, constant<V> (-2.5), constant<V> (2.5));
+    const auto w = lanes::clamp (x, constant<V> (-2.5), constant<V> (2.5));
     const auto w2 = w * w;
     return w - constant<V> (0.00512) * w2 * w2 * w;
 }
 
-/** A blend of two neighbouring values: (1 - fraction) values[index] + fraction values[index + 1]. */
-struct Pick
-{
-    int index = 0;
-    double fraction = 0.0;
-
-    double operator() (const double* values) const noexcept
-    {
-        return (1.0 - fraction) * values[(size_t) index] + fraction * values[(size_t) index + 1];
-    }
-};
-
-/** Both channels' blends, each lane at its own index. */
-struct PickLanes
-{
-    int left = 0, right = 0;
-    StereoDouble fraction = StereoDouble::zero();
-
-    StereoDouble operator() (const StereoDouble* values) const noexcept
-    {
-        const auto lower = StereoDouble::leftOfAndRightOf (values[(size_t) left], values[(size_t) right]);
-        const auto upper = StereoDouble::leftOfAndRightOf (values[(size_t) left + 1], values[(size_t) right + 1]);
-        return (StereoDouble::both (1.0) - fraction) * lower + fraction * upper;
-    }
-};
 } // namespace
 
 /** What one sub-sample of the ladders reads, for one channel or for both. */
@@ -93,7 +50,7 @@ struct MultiLadder4::Lanes
         {
             const auto sum = stateWeight * L[n] + gG * stageInput;
             const auto step = sum - L[n];
-            const auto t = clampTo (sum, lowerLimit, limit);
+            const auto t = lanes::clamp (sum, lowerLimit, limit);
             lows[n] = t - (strength * t) * (t * t);
             L[n] = lows[n] + step;
             stageInput = lows[n];
@@ -121,7 +78,7 @@ struct MultiLadder4::Lanes
             highs[n] = (highInput - H[n]) * G;
             // A saturating integrator step.
             const auto integratorStep = g * highs[n];
-            const auto sum = clampTo (H[n] + integratorStep, lowerLimit, limit);
+            const auto sum = lanes::clamp (H[n] + integratorStep, lowerLimit, limit);
             const auto shaped = sum - (strength * sum) * (sum * sum);
             H[n] = shaped + integratorStep;
             highInput = highs[n];
