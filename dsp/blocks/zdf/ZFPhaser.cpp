@@ -1,6 +1,6 @@
 #include "dsp/blocks/zdf/ZFPhaser.h"
 
-#include "dsp/blocks/Shapers.h"
+#include "dsp/blocks/StereoShapers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,29 +70,6 @@ double ZFPhaser::process()
     return *wiring.output;
 }
 
-namespace
-{
-StereoDouble clampLanes (StereoDouble x, double limit) noexcept
-{
-    return StereoDouble::clamp (x, StereoDouble::both (-limit), StereoDouble::both (limit));
-}
-
-/** cubicSoftClip in each lane. */
-StereoDouble cubicSoftClipLanes (StereoDouble x) noexcept
-{
-    x = clampLanes (x, 1.5);
-    return x - StereoDouble::both (0.14814814814) * x * x * x;
-}
-
-/** quinticSoftClip in each lane. */
-StereoDouble quinticSoftClipLanes (StereoDouble x) noexcept
-{
-    x = clampLanes (x, 1.25);
-    const auto x2 = x * x;
-    return x - StereoDouble::both (0.08192000838) * x2 * x2 * x;
-}
-} // namespace
-
 void ZFPhaser::processLanes (ZFPhaser& l, ZFPhaser& r, const StereoDouble* in, StereoDouble* out, int count) noexcept
 {
     const auto of = [&l, &r] (double ZFPhaser::*value) { return StereoDouble::of (l.*value, r.*value); };
@@ -122,7 +99,7 @@ void ZFPhaser::processLanes (ZFPhaser& l, ZFPhaser& r, const StereoDouble* in, S
 
     for (int j = 0; j < count; ++j)
     {
-        const auto x = quinticSoftClipLanes (in[j] * inputOutputGain);
+        const auto x = quinticSoftClip (in[j] * inputOutputGain);
 
         auto stateSum = StereoDouble::zero();
         for (size_t i = 0; i < inLoop; ++i)
@@ -131,7 +108,7 @@ void ZFPhaser::processLanes (ZFPhaser& l, ZFPhaser& r, const StereoDouble* in, S
             stateSum = stateSum + (lowWeights[i] * s2[n] + bandWeights[i] * s1[n]);
         }
 
-        auto u = cubicSoftClipLanes ((x - feedback * (x * negativeDepth + stateSum)) * normalisation);
+        auto u = cubicSoftClip ((x - feedback * (x * negativeDepth + stateSum)) * normalisation);
 
         for (size_t i = 0; i < total; ++i)
         {
@@ -145,7 +122,7 @@ void ZFPhaser::processLanes (ZFPhaser& l, ZFPhaser& r, const StereoDouble* in, S
             u = lp - k * bp + hp;
         }
 
-        out[j] = quinticSoftClipLanes ((x * depth + u) * inputOutputGain);
+        out[j] = quinticSoftClip ((x * depth + u) * inputOutputGain);
     }
 
     for (size_t i = 0; i < total; ++i)

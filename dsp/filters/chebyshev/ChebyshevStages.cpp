@@ -156,6 +156,62 @@ double ZFChebyshevStage<Poles>::process()
     return u;
 }
 
+template <int Poles>
+void ZFChebyshevStage<Poles>::processLanes (ZFChebyshevStage& l, ZFChebyshevStage& r, const StereoDouble* in,
+                                            StereoDouble* out, int count) noexcept
+{
+    struct Lanes
+    {
+        StereoDouble stateFactor, lowFactor, inverseDenominator, s1, s2;
+    };
+    std::array<Lanes, sectionCount> sections;
+    for (size_t k = 0; k < (size_t) sectionCount; ++k)
+    {
+        const auto& a = l.sections[k];
+        const auto& b = r.sections[k];
+        sections[k] = { StereoDouble::of (a.stateFactor, b.stateFactor), StereoDouble::of (a.lowFactor, b.lowFactor),
+                        StereoDouble::of (a.inverseDenominator, b.inverseDenominator), StereoDouble::of (a.s1, b.s1),
+                        StereoDouble::of (a.s2, b.s2) };
+    }
+
+    const auto inputGain = StereoDouble::of (l.inputGain, r.inputGain);
+    const auto g = StereoDouble::of (l.g, r.g);
+    const auto limit = StereoDouble::of (l.saturation.limit, r.saturation.limit);
+    const auto lowerLimit = -limit;
+    const auto strength = StereoDouble::both (0.25) * StereoDouble::of (l.saturation.scale, r.saturation.scale);
+    const auto one = StereoDouble::both (1.0);
+    const auto saturate = [=] (StereoDouble v)
+    {
+        const auto w = StereoDouble::clamp (v, lowerLimit, limit);
+        return w * (one - strength * w.magnitude());
+    };
+    const auto lowpass = l.mode == StageMode::lowpass;
+
+    for (int j = 0; j < count; ++j)
+    {
+        auto u = in[j] * inputGain;
+        for (auto& section : sections)
+        {
+            const auto hp =
+                (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
+            const auto bp = saturate (section.s1 + g * hp);
+            section.s1 = bp + g * hp;
+            const auto lp = saturate (section.s2 + g * bp);
+            section.s2 = lp + g * bp;
+            u = lowpass ? lp : hp;
+        }
+        out[j] = u;
+    }
+
+    for (size_t k = 0; k < (size_t) sectionCount; ++k)
+    {
+        l.sections[k].s1 = sections[k].s1.left();
+        l.sections[k].s2 = sections[k].s2.left();
+        r.sections[k].s1 = sections[k].s1.right();
+        r.sections[k].s2 = sections[k].s2.right();
+    }
+}
+
 template class ZFChebyshevStage<4>;
 template class ZFChebyshevStage<6>;
 template class ZFChebyshevStage<8>;

@@ -1,5 +1,6 @@
 #include "dsp/filters/classic/MultiButterworth.h"
 
+#include "dsp/blocks/StereoShapers.h"
 #include "dsp/filters/common/FilterSteps.h"
 
 MultiButterworth::MultiButterworth()
@@ -70,14 +71,6 @@ double MultiButterworth::process()
 
 namespace
 {
-/** septicSoftClip in each lane. */
-StereoDouble septicSoftClipLanes (StereoDouble v) noexcept
-{
-    const auto w = StereoDouble::clamp (v, StereoDouble::both (-1.16666666666), StereoDouble::both (1.16666666666));
-    const auto w2 = w * w;
-    return w - StereoDouble::both (0.05665279428) * w2 * w2 * w2 * w;
-}
-
 template <typename Cascade>
 void runCascades (FilterBaseClass& left, FilterBaseClass& right, StereoDouble* signal, int count) noexcept
 {
@@ -96,7 +89,7 @@ void MultiButterworth::processPair (MultiButterworth& l, MultiButterworth& r, co
     const auto inGain = StereoDouble::of (l.inGain, r.inGain);
     std::array<StereoDouble, 8> signal;
     for (int j = 0; j < s.count; ++j)
-        signal[(size_t) j] = septicSoftClipLanes (StereoDouble::of (s.in[0][j], s.in[1][j]) * inGain);
+        signal[(size_t) j] = septicSoftClip (StereoDouble::of (s.in[0][j], s.in[1][j]) * inGain);
     l.stageInput = signal[(size_t) s.count - 1].left();
     r.stageInput = signal[(size_t) s.count - 1].right();
 
@@ -118,7 +111,7 @@ void MultiButterworth::processPair (MultiButterworth& l, MultiButterworth& r, co
     auto out = StereoDouble::zero();
     for (int j = 0; j < s.count; ++j)
     {
-        out = septicSoftClipLanes (signal[(size_t) j] * gain * outDrive) * outGain;
+        out = septicSoftClip (signal[(size_t) j] * gain * outDrive) * outGain;
         s.out[0][j] = out.left();
         s.out[1][j] = out.right();
     }
