@@ -7,6 +7,7 @@
 #include "dsp/filters/classic/MultiButterworth.h"
 #include "dsp/filters/classic/MultiLadder4.h"
 #include "dsp/filters/classic/MultiSVF.h"
+#include "dsp/filters/multipeak/ContraryBPF.h"
 #include "dsp/filters/multipeak/VowelFilter.h"
 #include "dsp/filters/phasers/MultiPhaser.h"
 #include "dsp/filters/phasers/NestedAllpassPhaser.h"
@@ -84,8 +85,8 @@ TEST (PairRunners, BothChannelsInOnePassGiveTheOutputsOfEachChannelAlone)
 {
     const std::initializer_list<std::pair<int, PairRunner>> types {
         { 0, &runPair<MultiSVF> },       { 1, &runPair<MultiLadder4> },         { 3, &runPair<MultiButterworth> },
-        { 8, &runPair<MultiChebyshev> }, { 9, &runPair<MultiDoubleChebyshev> }, { 12, &runPair<VowelFilter> },
-        { 16, &runPair<MultiPhaser> },   { 19, &runPair<NestedAllpassPhaser> },
+        { 8, &runPair<MultiChebyshev> }, { 9, &runPair<MultiDoubleChebyshev> }, { 10, &runPair<ContraryBPF> },
+        { 12, &runPair<VowelFilter> },   { 16, &runPair<MultiPhaser> },         { 19, &runPair<NestedAllpassPhaser> },
     };
 
     for (const auto& [type, runner] : types)
