@@ -294,5 +294,75 @@ double ZFChebyshevResonantStage<Poles>::process()
     return y;
 }
 
+template <int Poles>
+void ZFChebyshevResonantStage<Poles>::processLanes (ZFChebyshevResonantStage& l, ZFChebyshevResonantStage& r,
+                                                    const StereoDouble* in, StereoDouble* out, int count) noexcept
+{
+    using Fixed = FixedSections<Poles>;
+
+    struct Lanes
+    {
+        StereoDouble stateFactor, lowFactor, inverseDenominator, s1, s2;
+    };
+    std::array<Lanes, sectionCount> sections;
+    for (size_t k = 0; k < (size_t) sectionCount; ++k)
+    {
+        const auto& a = l.sections[k];
+        const auto& b = r.sections[k];
+        sections[k] = { StereoDouble::of (a.stateFactor, b.stateFactor), StereoDouble::of (a.lowFactor, b.lowFactor),
+                        StereoDouble::of (a.inverseDenominator, b.inverseDenominator), StereoDouble::of (a.s1, b.s1),
+                        StereoDouble::of (a.s2, b.s2) };
+    }
+
+    const auto g = StereoDouble::of (l.g, r.g);
+    const auto resonantFactor = StereoDouble::of (l.resonantFactor, r.resonantFactor);
+    const auto resonantInverseDenominator =
+        StereoDouble::of (l.resonantInverseDenominator, r.resonantInverseDenominator);
+    const auto sign = StereoDouble::of (l.sign, r.sign);
+    const auto inputGain = StereoDouble::both (1.1);
+    const auto sectionGain = StereoDouble::both (Fixed::gain);
+    const auto lowpass = l.mode == StageMode::lowpass;
+    auto r1 = StereoDouble::of (l.r1, r.r1), r2 = StereoDouble::of (l.r2, r.r2);
+
+    for (int j = 0; j < count; ++j)
+    {
+        auto u = in[j] * inputGain;
+        for (auto& section : sections)
+        {
+            u = u * sectionGain;
+            const auto hp =
+                (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
+            const auto v = g * hp;
+            const auto bp = section.s1 + v;
+            section.s1 = bp + v;
+            const auto w = g * bp;
+            const auto lp = section.s2 + w;
+            section.s2 = lp + w;
+            u = lowpass ? lp : hp;
+        }
+
+        const auto hp = (u - r2 - resonantFactor * r1) * resonantInverseDenominator;
+        const auto v = g * hp;
+        const auto bp = r1 + v;
+        r1 = bp + v;
+        const auto w = g * bp;
+        const auto lp = r2 + w;
+        r2 = lp + w;
+        out[j] = (hp - lp) * sign;
+    }
+
+    for (size_t k = 0; k < (size_t) sectionCount; ++k)
+    {
+        l.sections[k].s1 = sections[k].s1.left();
+        l.sections[k].s2 = sections[k].s2.left();
+        r.sections[k].s1 = sections[k].s1.right();
+        r.sections[k].s2 = sections[k].s2.right();
+    }
+    l.r1 = r1.left();
+    l.r2 = r2.left();
+    r.r1 = r1.right();
+    r.r2 = r2.right();
+}
+
 template class ZFChebyshevResonantStage<6>;
 template class ZFChebyshevResonantStage<12>;

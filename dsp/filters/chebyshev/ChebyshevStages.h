@@ -78,6 +78,10 @@ public:
     void reset() override;
     void updateCoefficients() override;
 
+    /** As ZFChebyshevStage::processLanes, for two stages in the same mode. */
+    static void processLanes (ZFChebyshevResonantStage& left, ZFChebyshevResonantStage& right, const StereoDouble* in,
+                              StereoDouble* out, int count) noexcept;
+
 private:
     struct Section
     {

@@ -351,3 +351,41 @@ void MultiDoubleChebyshev::processPair (MultiDoubleChebyshev& l, MultiDoubleCheb
     *l.output = out.left();
     *r.output = out.right();
 }
+
+void MultiExtremeChebyshev::processPair (MultiExtremeChebyshev& l, MultiExtremeChebyshev& r,
+                                         const PairSubSamples& s) noexcept
+{
+    if (l.current != r.current || s.count < 1)
+    {
+        runPairOneByOne (l, r, s);
+        return;
+    }
+
+    std::array<StereoDouble, 8> in, out;
+    for (int j = 0; j < s.count; ++j)
+        in[(size_t) j] = StereoDouble::of (s.in[0][j], s.in[1][j]);
+    l.stageInput = s.in[0][s.count - 1];
+    r.stageInput = s.in[1][s.count - 1];
+
+    const auto index = (size_t) l.current;
+    const auto run = [&]<typename Stage>()
+    {
+        Stage::processLanes (static_cast<Stage&> (*l.stages[index]), static_cast<Stage&> (*r.stages[index]), in.data(),
+                             out.data(), s.count);
+    };
+    if (index % 2 == 0)
+        run.template operator()<ZFChebyshev6res>();
+    else
+        run.template operator()<ZFChebyshev12res>();
+
+    const auto gain = StereoDouble::of (l.variants.getGain(), r.variants.getGain());
+    auto y = StereoDouble::zero();
+    for (int j = 0; j < s.count; ++j)
+    {
+        y = out[(size_t) j] * gain;
+        s.out[0][j] = y.left();
+        s.out[1][j] = y.right();
+    }
+    *l.output = y.left();
+    *r.output = y.right();
+}

@@ -84,9 +84,11 @@ int differingSubSamples (int type, int factor, PairRunner pairRunner)
 TEST (PairRunners, BothChannelsInOnePassGiveTheOutputsOfEachChannelAlone)
 {
     const std::initializer_list<std::pair<int, PairRunner>> types {
-        { 0, &runPair<MultiSVF> },       { 1, &runPair<MultiLadder4> },         { 3, &runPair<MultiButterworth> },
-        { 8, &runPair<MultiChebyshev> }, { 9, &runPair<MultiDoubleChebyshev> }, { 10, &runPair<ContraryBPF> },
-        { 12, &runPair<VowelFilter> },   { 16, &runPair<MultiPhaser> },         { 19, &runPair<NestedAllpassPhaser> },
+        { 0, &runPair<MultiSVF> },         { 1, &runPair<MultiLadder4> },
+        { 3, &runPair<MultiButterworth> }, { 4, &runPair<MultiExtremeChebyshev> },
+        { 8, &runPair<MultiChebyshev> },   { 9, &runPair<MultiDoubleChebyshev> },
+        { 10, &runPair<ContraryBPF> },     { 12, &runPair<VowelFilter> },
+        { 16, &runPair<MultiPhaser> },     { 19, &runPair<NestedAllpassPhaser> },
     };
 
     for (const auto& [type, runner] : types)
