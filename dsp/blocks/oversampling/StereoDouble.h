@@ -90,6 +90,11 @@ struct StereoDouble
     {
         return _mm_movemask_pd (_mm_cmpgt_pd (magnitude().v, _mm_set1_pd (x))) != 0;
     }
+    /** True unless both |left| and |right| are at most x (so true where either is NaN). */
+    bool anyMagnitudeNotAtMost (double x) const noexcept
+    {
+        return _mm_movemask_pd (_mm_cmpnle_pd (magnitude().v, _mm_set1_pd (x))) != 0;
+    }
     /** Per lane, a if a > b, else b (so b where either is NaN). */
     static StereoDouble greater (StereoDouble a, StereoDouble b) noexcept
     {
@@ -185,6 +190,11 @@ struct StereoDouble
     {
         const auto m = magnitude();
         return m.l > x || m.r > x;
+    }
+    bool anyMagnitudeNotAtMost (double x) const noexcept
+    {
+        const auto m = magnitude();
+        return ! (m.l <= x && m.r <= x);
     }
     static StereoDouble greater (StereoDouble a, StereoDouble b) noexcept
     {

@@ -70,7 +70,6 @@ void NestedAllpassPhaser::reset()
     history = {};
     outerStored = {};
     outerRegisters = {};
-    innerStored = {};
     innerRegisters = {};
 }
 
@@ -93,19 +92,32 @@ void NestedAllpassPhaser::runNested (size_t position, size_t readPosition) noexc
     for (size_t p = 0; p < pairs; ++p)
         u[p] = StereoDouble::of (outerStored[2 * p], 2 * p + 1 < outers ? outerStored[2 * p + 1] : 0.0);
 
+    // A nested all-pass's stored value goes straight into its ring, at the place that the next sub-sample pushes
+    // it to: the ring's reads come first, and no read reaches that place before then.
+    const auto next = (position + 1) % registerLength;
     for (size_t j = 0; j < inners; ++j)
+    {
+        std::array<StereoDouble, pairs> v;
+        for (size_t p = 0; p < pairs; ++p)
+            v[p] = StereoDouble::load (innerRegisters[p][j][readPosition].data());
+
+        // bend leaves [-1, 1] alone: one look at the largest magnitude of the row tells whether it has work (a NaN,
+        // which the largest keeps, sends the row to the look at each value, as bend would leave it too).
+        auto largest = v[0].magnitude();
+        for (size_t p = 1; p < pairs; ++p)
+            largest = StereoDouble::greater (v[p].magnitude(), largest);
+        if (largest.anyMagnitudeNotAtMost (1.0))
+            for (auto& value : v)
+                if (value.anyMagnitudeAbove (1.0))
+                    value = StereoDouble::of (bend (value.left()), bend (value.right()));
+
         for (size_t p = 0; p < pairs; ++p)
         {
-            auto& stored = innerStored[p][j];
-            auto& registers = innerRegisters[p][j];
-            StereoDouble::load (stored.data()).store (registers[position].data());
-            auto v = StereoDouble::load (registers[readPosition].data());
-            if (v.anyMagnitudeAbove (1.0))
-                v = StereoDouble::of (bend (v.left()), bend (v.right()));
-            const auto t = (u[p] - v) * coefficient;
-            (t + u[p]).store (stored.data());
-            u[p] = v + t;
+            const auto t = (u[p] - v[p]) * coefficient;
+            (t + u[p]).store (innerRegisters[p][j][next].data());
+            u[p] = v[p] + t;
         }
+    }
 
     for (size_t p = 0; p < pairs; ++p)
     {

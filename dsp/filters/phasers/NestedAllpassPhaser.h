@@ -68,10 +68,10 @@ private:
     std::array<double, maxOuter> outerStored {};
     std::array<Register, maxOuter> outerRegisters {};
 
-    /** The nested all-passes of outer all-passes 2 p and 2 p + 1 side by side, so that both run in one pass. */
+    /** The rings of the nested all-passes of outer all-passes 2 p and 2 p + 1 side by side, so that both run in
+        one pass. A nested all-pass keeps its stored value in its ring, one place ahead. */
     static constexpr int outerPairs = (maxOuter + 1) / 2;
     using Lanes = std::array<double, 2>;
-    std::array<std::array<Lanes, maxInner>, outerPairs> innerStored {};
     std::array<std::array<std::array<Lanes, registerLength>, maxInner>, outerPairs> innerRegisters {};
     size_t ringPosition = 0;
 
