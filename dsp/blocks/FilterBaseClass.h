@@ -2,6 +2,7 @@
 
 #include "dsp/blocks/DSPCap.h"
 #include "dsp/blocks/Tables.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 
 #include <array>
 #include <vector>
@@ -116,6 +117,16 @@ struct PairSubSamples
     std::array<const double*, 2> in {};
     std::array<double*, 2> out {};
     int count = 0;
+
+    /** Both inputs of sub-sample j, left in the left lane. */
+    StereoDouble input (int j) const noexcept { return StereoDouble::of (in[0][j], in[1][j]); }
+
+    /** Writes both outputs of sub-sample j. */
+    void write (int j, StereoDouble y) const noexcept
+    {
+        out[0][j] = y.left();
+        out[1][j] = y.right();
+    }
 };
 
 /** Runs the sub-samples of a base-rate sample through a pair, as if, at every sub-sample, both inputs were

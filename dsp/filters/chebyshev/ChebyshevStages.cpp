@@ -81,6 +81,42 @@ struct FixedSections<12>
                                           0.3527992133,  0.4108433855, 0.44088926 };
     static constexpr double gain = 0.3882812782;
 };
+
+/** The sections of two cascades of one shape, one lane each. */
+struct SectionLanes
+{
+    StereoDouble stateFactor, lowFactor, inverseDenominator, s1, s2;
+};
+
+template <typename Section, size_t count>
+std::array<SectionLanes, count> sectionLanes (const std::array<Section, count>& left,
+                                              const std::array<Section, count>& right) noexcept
+{
+    std::array<SectionLanes, count> lanes;
+    for (size_t k = 0; k < count; ++k)
+    {
+        const auto& a = left[k];
+        const auto& b = right[k];
+        lanes[k] = { StereoDouble::of (a.stateFactor, b.stateFactor), StereoDouble::of (a.lowFactor, b.lowFactor),
+                     StereoDouble::of (a.inverseDenominator, b.inverseDenominator), StereoDouble::of (a.s1, b.s1),
+                     StereoDouble::of (a.s2, b.s2) };
+    }
+    return lanes;
+}
+
+/** Hands the states of the lanes back to their sections. */
+template <typename Section, size_t count>
+void storeSectionLanes (const std::array<SectionLanes, count>& lanes, std::array<Section, count>& left,
+                        std::array<Section, count>& right) noexcept
+{
+    for (size_t k = 0; k < count; ++k)
+    {
+        left[k].s1 = lanes[k].s1.left();
+        left[k].s2 = lanes[k].s2.left();
+        right[k].s1 = lanes[k].s1.right();
+        right[k].s2 = lanes[k].s2.right();
+    }
+}
 } // namespace
 
 template <int Poles>
@@ -160,19 +196,7 @@ template <int Poles>
 void ZFChebyshevStage<Poles>::processLanes (ZFChebyshevStage& l, ZFChebyshevStage& r, const StereoDouble* in,
                                             StereoDouble* out, int count) noexcept
 {
-    struct Lanes
-    {
-        StereoDouble stateFactor, lowFactor, inverseDenominator, s1, s2;
-    };
-    std::array<Lanes, sectionCount> sections;
-    for (size_t k = 0; k < (size_t) sectionCount; ++k)
-    {
-        const auto& a = l.sections[k];
-        const auto& b = r.sections[k];
-        sections[k] = { StereoDouble::of (a.stateFactor, b.stateFactor), StereoDouble::of (a.lowFactor, b.lowFactor),
-                        StereoDouble::of (a.inverseDenominator, b.inverseDenominator), StereoDouble::of (a.s1, b.s1),
-                        StereoDouble::of (a.s2, b.s2) };
-    }
+    auto sections = sectionLanes (l.sections, r.sections);
 
     const auto inputGain = StereoDouble::of (l.inputGain, r.inputGain);
     const auto g = StereoDouble::of (l.g, r.g);
@@ -203,13 +227,7 @@ void ZFChebyshevStage<Poles>::processLanes (ZFChebyshevStage& l, ZFChebyshevStag
         out[j] = u;
     }
 
-    for (size_t k = 0; k < (size_t) sectionCount; ++k)
-    {
-        l.sections[k].s1 = sections[k].s1.left();
-        l.sections[k].s2 = sections[k].s2.left();
-        r.sections[k].s1 = sections[k].s1.right();
-        r.sections[k].s2 = sections[k].s2.right();
-    }
+    storeSectionLanes (sections, l.sections, r.sections);
 }
 
 template class ZFChebyshevStage<4>;
@@ -300,19 +318,7 @@ void ZFChebyshevResonantStage<Poles>::processLanes (ZFChebyshevResonantStage& l,
 {
     using Fixed = FixedSections<Poles>;
 
-    struct Lanes
-    {
-        StereoDouble stateFactor, lowFactor, inverseDenominator, s1, s2;
-    };
-    std::array<Lanes, sectionCount> sections;
-    for (size_t k = 0; k < (size_t) sectionCount; ++k)
-    {
-        const auto& a = l.sections[k];
-        const auto& b = r.sections[k];
-        sections[k] = { StereoDouble::of (a.stateFactor, b.stateFactor), StereoDouble::of (a.lowFactor, b.lowFactor),
-                        StereoDouble::of (a.inverseDenominator, b.inverseDenominator), StereoDouble::of (a.s1, b.s1),
-                        StereoDouble::of (a.s2, b.s2) };
-    }
+    auto sections = sectionLanes (l.sections, r.sections);
 
     const auto g = StereoDouble::of (l.g, r.g);
     const auto resonantFactor = StereoDouble::of (l.resonantFactor, r.resonantFactor);
@@ -351,13 +357,7 @@ void ZFChebyshevResonantStage<Poles>::processLanes (ZFChebyshevResonantStage& l,
         out[j] = (hp - lp) * sign;
     }
 
-    for (size_t k = 0; k < (size_t) sectionCount; ++k)
-    {
-        l.sections[k].s1 = sections[k].s1.left();
-        l.sections[k].s2 = sections[k].s2.left();
-        r.sections[k].s1 = sections[k].s1.right();
-        r.sections[k].s2 = sections[k].s2.right();
-    }
+    storeSectionLanes (sections, l.sections, r.sections);
     l.r1 = r1.left();
     l.r2 = r2.left();
     r.r1 = r1.right();

@@ -286,7 +286,7 @@ void MultiChebyshev::processPair (MultiChebyshev& l, MultiChebyshev& r, const Pa
 
     std::array<StereoDouble, 8> in, out;
     for (int j = 0; j < s.count; ++j)
-        in[(size_t) j] = quinticSoftClip (StereoDouble::of (s.in[0][j], s.in[1][j]));
+        in[(size_t) j] = quinticSoftClip (s.input (j));
     l.stageInput = in[(size_t) s.count - 1].left();
     r.stageInput = in[(size_t) s.count - 1].right();
 
@@ -300,8 +300,7 @@ void MultiChebyshev::processPair (MultiChebyshev& l, MultiChebyshev& r, const Pa
     for (int j = 0; j < s.count; ++j)
     {
         y = rationalSoftClip (out[(size_t) j] * gain * outDrive) * outGain;
-        s.out[0][j] = y.left();
-        s.out[1][j] = y.right();
+        s.write (j, y);
     }
     *l.output = y.left();
     *r.output = y.right();
@@ -318,7 +317,7 @@ void MultiDoubleChebyshev::processPair (MultiDoubleChebyshev& l, MultiDoubleCheb
 
     std::array<StereoDouble, 8> in, low, high;
     for (int j = 0; j < s.count; ++j)
-        in[(size_t) j] = quinticSoftClip (StereoDouble::of (s.in[0][j], s.in[1][j]));
+        in[(size_t) j] = quinticSoftClip (s.input (j));
     l.stageInput = in[(size_t) s.count - 1].left();
     r.stageInput = in[(size_t) s.count - 1].right();
 
@@ -345,8 +344,7 @@ void MultiDoubleChebyshev::processPair (MultiDoubleChebyshev& l, MultiDoubleCheb
                                   (f - d + e) / two, StereoDouble::zero() };
         const auto y = type (shapes.data()) * gain * outDrive;
         out = quinticSoftClip (y) * outGain;
-        s.out[0][j] = out.left();
-        s.out[1][j] = out.right();
+        s.write (j, out);
     }
     *l.output = out.left();
     *r.output = out.right();
@@ -363,7 +361,7 @@ void MultiExtremeChebyshev::processPair (MultiExtremeChebyshev& l, MultiExtremeC
 
     std::array<StereoDouble, 8> in, out;
     for (int j = 0; j < s.count; ++j)
-        in[(size_t) j] = StereoDouble::of (s.in[0][j], s.in[1][j]);
+        in[(size_t) j] = s.input (j);
     l.stageInput = s.in[0][s.count - 1];
     r.stageInput = s.in[1][s.count - 1];
 
@@ -383,8 +381,7 @@ void MultiExtremeChebyshev::processPair (MultiExtremeChebyshev& l, MultiExtremeC
     for (int j = 0; j < s.count; ++j)
     {
         y = out[(size_t) j] * gain;
-        s.out[0][j] = y.left();
-        s.out[1][j] = y.right();
+        s.write (j, y);
     }
     *l.output = y.left();
     *r.output = y.right();

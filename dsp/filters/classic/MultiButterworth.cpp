@@ -89,7 +89,7 @@ void MultiButterworth::processPair (MultiButterworth& l, MultiButterworth& r, co
     const auto inGain = StereoDouble::of (l.inGain, r.inGain);
     std::array<StereoDouble, 8> signal;
     for (int j = 0; j < s.count; ++j)
-        signal[(size_t) j] = septicSoftClip (StereoDouble::of (s.in[0][j], s.in[1][j]) * inGain);
+        signal[(size_t) j] = septicSoftClip (s.input (j) * inGain);
     l.stageInput = signal[(size_t) s.count - 1].left();
     r.stageInput = signal[(size_t) s.count - 1].right();
 
@@ -112,8 +112,7 @@ void MultiButterworth::processPair (MultiButterworth& l, MultiButterworth& r, co
     for (int j = 0; j < s.count; ++j)
     {
         out = septicSoftClip (signal[(size_t) j] * gain * outDrive) * outGain;
-        s.out[0][j] = out.left();
-        s.out[1][j] = out.right();
+        s.write (j, out);
     }
     *l.output = out.left();
     *r.output = out.right();

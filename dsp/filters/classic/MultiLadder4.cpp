@@ -235,9 +235,8 @@ void MultiLadder4::processPair (MultiLadder4& l, MultiLadder4& r, const PairSubS
     auto y = StereoDouble::zero();
     for (int j = 0; j < s.count; ++j)
     {
-        y = lanes.step (StereoDouble::of (s.in[0][j], s.in[1][j]));
-        s.out[0][j] = y.left();
-        s.out[1][j] = y.right();
+        y = lanes.step (s.input (j));
+        s.write (j, y);
     }
 
     for (size_t n = 0; n < 4; ++n)

@@ -193,9 +193,8 @@ void MultiSVF::processPair (MultiSVF& l, MultiSVF& r, const PairSubSamples& s) n
     auto y = StereoDouble::zero();
     for (int j = 0; j < s.count; ++j)
     {
-        y = lanes.step (StereoDouble::of (s.in[0][j], s.in[1][j]));
-        s.out[0][j] = y.left();
-        s.out[1][j] = y.right();
+        y = lanes.step (s.input (j));
+        s.write (j, y);
     }
 
     for (auto [value, state] : { std::pair { &MultiSVF::s1, lanes.s1 }, std::pair { &MultiSVF::s2, lanes.s2 },

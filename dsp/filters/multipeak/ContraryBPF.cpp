@@ -177,12 +177,11 @@ void ContraryBPF::processPair (ContraryBPF& l, ContraryBPF& r, const PairSubSamp
     auto y = zero;
     for (int j = 0; j < s.count; ++j)
     {
-        const auto x = quinticSoftClip (StereoDouble::of (s.in[0][j], s.in[1][j]) * two * inDrive * inputScale);
+        const auto x = quinticSoftClip (s.input (j) * two * inDrive * inputScale);
         const auto yLow = runBand (lower, x);
         const auto yHigh = runBand (upper, x);
         y = rationalSoftClip ((yLow - yHigh) * outDrive) * outGain;
-        s.out[0][j] = y.left();
-        s.out[1][j] = y.right();
+        s.write (j, y);
     }
 
     store (lower, l.lower, r.lower);

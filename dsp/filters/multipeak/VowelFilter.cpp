@@ -105,7 +105,7 @@ void VowelFilter::processPair (VowelFilter& l, VowelFilter& r, const PairSubSamp
 
     std::array<StereoDouble, 8> shapedInput;
     for (int j = 0; j < s.count; ++j)
-        shapedInput[(size_t) j] = septicSoftClip (StereoDouble::of (s.in[0][j], s.in[1][j]));
+        shapedInput[(size_t) j] = septicSoftClip (s.input (j));
     l.shapedInput = shapedInput[(size_t) s.count - 1].left();
     r.shapedInput = shapedInput[(size_t) s.count - 1].right();
 
@@ -131,8 +131,7 @@ void VowelFilter::processPair (VowelFilter& l, VowelFilter& r, const PairSubSamp
     {
         const auto y = (shaped[0][j] + shaped[1][j] - half * shaped[2][j] + quarter * shaped[3][j]) * sumDrive;
         out = quinticSoftClip (y) * outGain;
-        s.out[0][j] = out.left();
-        s.out[1][j] = out.right();
+        s.write (j, out);
     }
     *l.output = out.left();
     *r.output = out.right();

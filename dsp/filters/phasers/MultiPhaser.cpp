@@ -74,7 +74,7 @@ void MultiPhaser::processPair (MultiPhaser& l, MultiPhaser& r, const PairSubSamp
 
     std::array<StereoDouble, 8> in, out;
     for (int j = 0; j < s.count; ++j)
-        in[(size_t) j] = StereoDouble::of (s.in[0][j], s.in[1][j]);
+        in[(size_t) j] = s.input (j);
 
     ZFPhaser::processLanes (leftStage, rightStage, in.data(), out.data(), s.count);
 
@@ -83,8 +83,7 @@ void MultiPhaser::processPair (MultiPhaser& l, MultiPhaser& r, const PairSubSamp
     for (int j = 0; j < s.count; ++j)
     {
         y = out[(size_t) j] * gain;
-        s.out[0][j] = y.left();
-        s.out[1][j] = y.right();
+        s.write (j, y);
     }
     *l.output = y.left();
     *r.output = y.right();
