@@ -299,7 +299,7 @@ std::vector<Patch> patches()
                       } });
 
     // The busiest types at their costliest setting, still and with each channel moved its own way.
-    for (const auto type : { 1, 19 })
+    for (const auto type : { 1, 19, 36, 2, 32 })
         for (const auto modulated : { false, true })
             list.push_back ({ "type " + std::to_string (type) + " at its costliest" + (modulated ? ", modulated" : ""),
                               [type] (Params& p)
