@@ -41,12 +41,8 @@ bool DelayLine::seat()
     return requestedLength <= spareLength;
 }
 
-double DelayLine::read (double delay) const noexcept
+double DelayLine::readBeforeWrap (const LagrangeTaps& taps) const noexcept
 {
-    const LagrangeTaps taps { position, length, maximumDelay, delay };
-    if (wrapped)
-        return taps.sum (buffer);
-
     // Before the first wrap, only the taps behind the write position hold this line's own samples.
     auto result = 0.0;
     for (int k = 0; k < 4; ++k)

@@ -40,13 +40,23 @@ public:
     }
 
     /** The input of `delay` samples ago, limited to [minimumDelay, getMaximumDelay()]. */
-    double read (double delay) const noexcept;
+    double read (double delay) const noexcept { return read (LagrangeDelay { maximumDelay, delay }); }
+
+    /** The same read with its weights formed once, for a delay that holds over several reads: `delay` must be
+        formed with this line's getMaximumDelay(). */
+    double read (const LagrangeDelay& delay) const noexcept
+    {
+        const LagrangeTaps taps { position, length, delay };
+        return wrapped ? taps.sum (buffer) : readBeforeWrap (taps);
+    }
 
     double getMaximumDelay() const noexcept { return maximumDelay; }
     int getLength() const noexcept { return length; }
     bool isSeatedInPool() const noexcept { return buffer != spare.data(); }
 
 private:
+    double readBeforeWrap (const LagrangeTaps& taps) const noexcept;
+
     static constexpr int spareLength = 8;
     static constexpr int guardSamples = 5;
 

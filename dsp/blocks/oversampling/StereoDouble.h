@@ -100,6 +100,12 @@ struct StereoDouble
     {
         return { _mm_max_pd (a.v, b.v) };
     }
+    /** Per lane, ifLess where a < b, else otherwise (so otherwise where either is NaN). */
+    static StereoDouble whereLess (StereoDouble a, StereoDouble b, StereoDouble ifLess, StereoDouble otherwise) noexcept
+    {
+        const auto less = _mm_cmplt_pd (a.v, b.v);
+        return { _mm_or_pd (_mm_and_pd (less, ifLess.v), _mm_andnot_pd (less, otherwise.v)) };
+    }
     /** (left, left). */
     StereoDouble leftInBoth() const noexcept
     {
@@ -199,6 +205,10 @@ struct StereoDouble
     static StereoDouble greater (StereoDouble a, StereoDouble b) noexcept
     {
         return { a.l > b.l ? a.l : b.l, a.r > b.r ? a.r : b.r };
+    }
+    static StereoDouble whereLess (StereoDouble a, StereoDouble b, StereoDouble ifLess, StereoDouble otherwise) noexcept
+    {
+        return { a.l < b.l ? ifLess.l : otherwise.l, a.r < b.r ? ifLess.r : otherwise.r };
     }
     StereoDouble leftInBoth() const noexcept
     {

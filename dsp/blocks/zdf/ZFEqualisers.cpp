@@ -43,6 +43,38 @@ double ZFPeakingEq::process()
     return *wiring.output;
 }
 
+void ZFPeakingEq::processLanes (ZFPeakingEq& l, ZFPeakingEq& r, StereoDouble* signal, int count) noexcept
+{
+    if (count < 1)
+        return;
+
+    const auto g = StereoDouble::of (l.g, r.g);
+    const auto gPlusDamping = StereoDouble::of (l.gPlusDamping, r.gPlusDamping);
+    const auto inverseDenominator = StereoDouble::of (l.inverseDenominator, r.inverseDenominator);
+    const auto bandWeight = StereoDouble::of (l.bandWeight, r.bandWeight);
+    auto s1 = StereoDouble::of (l.s1, r.s1);
+    auto s2 = StereoDouble::of (l.s2, r.s2);
+
+    for (int j = 0; j < count; ++j)
+    {
+        const auto hp = (signal[j] - s2 - gPlusDamping * s1) * inverseDenominator;
+        const auto v = g * hp;
+        const auto bp = s1 + v;
+        s1 = bp + v;
+        const auto w = g * bp;
+        const auto lp = s2 + w;
+        s2 = lp + w;
+        signal[j] = lp + hp + bandWeight * bp;
+    }
+
+    l.s1 = s1.left();
+    r.s1 = s1.right();
+    l.s2 = s2.left();
+    r.s2 = s2.right();
+    *l.wiring.output = signal[count - 1].left();
+    *r.wiring.output = signal[count - 1].right();
+}
+
 void ZFPeakingEq::reset()
 {
     s1 = s2 = 0.0;

@@ -11,6 +11,10 @@ class ZFPeakingEq : public FilterBaseClass
 {
 public:
     double process() override;
+
+    /** Runs `count` sub-samples of two sections in place, `left` in the left lanes of `signal` and `right` in the
+        right: the same outputs as `process` on each, the last of which each section writes to its output. */
+    static void processLanes (ZFPeakingEq& left, ZFPeakingEq& right, StereoDouble* signal, int count) noexcept;
     void reset() override;
     void updateCoefficients() override;
 

@@ -266,3 +266,124 @@ double AmpEq::process()
     *output = out;
     return out;
 }
+
+void AmpEq::processPair (AmpEq& l, AmpEq& r, const PairSubSamples& s) noexcept
+{
+    if (s.count < 1)
+        return;
+
+    const auto count = (size_t) s.count;
+    const auto& activeL = cabinetModels[(size_t) l.currentModel];
+    const auto& activeR = cabinetModels[(size_t) r.currentModel];
+    const auto of = [&l, &r] (double AmpEq::*value) { return StereoDouble::of (l.*value, r.*value); };
+    const auto perLane = [] (StereoDouble x, CabinetModel::Shaper left, CabinetModel::Shaper right)
+    { return StereoDouble::of (shape (left, x.left()), shape (right, x.right())); };
+
+    // Drive, compression and the input shaper.
+    const auto drive = of (&AmpEq::drive);
+    const auto attack = of (&AmpEq::attack);
+    const auto release = of (&AmpEq::release);
+    const auto shaperMix = of (&AmpEq::shaperMix);
+    const auto dryMix = StereoDouble::both (1.0) - shaperMix;
+    const auto one = StereoDouble::both (1.0);
+    auto envelope = of (&AmpEq::envelope);
+    std::array<StereoDouble, 8> signal, x;
+    for (size_t j = 0; j < count; ++j)
+    {
+        x[j] = s.input ((int) j) * drive * StereoDouble::both (1.2);
+        const auto p = StereoDouble::greater (x[j].magnitude(), one);
+        envelope = (envelope - p) * StereoDouble::whereLess (p, envelope, release, attack) + p;
+        const auto u = x[j] / envelope;
+        signal[j] = perLane (u * shaperMix + x[j] * dryMix, activeL.inputShaper, activeR.inputShaper)
+                    * StereoDouble::both (0.83333333333);
+    }
+    l.envelope = envelope.left();
+    r.envelope = envelope.right();
+    l.toneInput = signal[count - 1].left();
+    r.toneInput = signal[count - 1].right();
+
+    for (size_t i = 0; i < l.toneBands.size(); ++i)
+        ZFPeakingEq::processLanes (l.toneBands[i].filter, r.toneBands[i].filter, signal.data(), s.count);
+
+    for (size_t j = 0; j < count; ++j)
+        signal[j] = perLane (signal[j], activeL.outputShaper, activeR.outputShaper);
+
+    // The cabinet sections, each over all the sub-samples in turn.
+    for (size_t i = 0; i < l.sections.size(); ++i)
+    {
+        auto& left = l.sections[i];
+        auto& right = r.sections[i];
+        const auto on = [&left, &right] (double Section::*value) { return StereoDouble::of (left.*value, right.*value); };
+        const auto g = on (&Section::g);
+        const auto h = on (&Section::h);
+        const auto k = on (&Section::k);
+        const auto lowFactor = on (&Section::lowFactor);
+        const auto lowWeight = on (&Section::lowWeight);
+        const auto bandWeight = on (&Section::bandWeight);
+        const auto highWeight = on (&Section::highWeight);
+        const auto slope = on (&Section::slope);
+        auto s1 = on (&Section::s1);
+        auto s2 = on (&Section::s2);
+
+        for (size_t j = 0; j < count; ++j)
+        {
+            const auto z = signal[j];
+            const auto fromStates = -(lowFactor * s2 + k * s1) * h;
+            const auto bandFromStates = s1 + g * fromStates;
+            const auto lowFromStates = s2 + g * bandFromStates;
+            signal[j] = slope * z + (lowWeight * lowFromStates + bandWeight * bandFromStates + highWeight * fromStates);
+
+            const auto hp = z * h + fromStates;
+            const auto bp = s1 + g * hp;
+            s1 = bp + g * hp;
+            const auto lp = s2 + g * bp;
+            s2 = lp + g * bp;
+        }
+
+        left.s1 = s1.left();
+        right.s1 = s1.right();
+        left.s2 = s2.left();
+        right.s2 = s2.right();
+    }
+
+    const auto fade = StereoDouble::of (l.modelFade.getGain(), r.modelFade.getGain());
+    const auto outputGain = of (&AmpEq::outputGain);
+    std::array<StereoDouble, 8> y;
+    for (size_t j = 0; j < count; ++j)
+        y[j] = signal[j] * fade * outputGain;
+
+    // The microphone delays, each over all the sub-samples in turn: a line hears only its own writes.
+    const auto oversampledRateL = l.sampleRate * l.oversamplingFactor;
+    const auto oversampledRateR = r.sampleRate * r.oversamplingFactor;
+    const auto half = StereoDouble::both (0.5);
+    signal = y;
+    for (size_t i = 0; i < l.micLines.size(); ++i)
+    {
+        auto& lineL = l.micLines[i];
+        auto& lineR = r.micLines[i];
+        const LagrangeDelay delayL { lineL.getMaximumDelay(),
+                                     activeL.micDelays[(size_t) l.delayTimeOffset + i] * oversampledRateL };
+        const LagrangeDelay delayR { lineR.getMaximumDelay(),
+                                     activeR.micDelays[(size_t) r.delayTimeOffset + i] * oversampledRateR };
+        for (size_t j = 0; j < count; ++j)
+        {
+            const auto e = StereoDouble::of (lineL.read (delayL), lineR.read (delayR));
+            const auto f = (signal[j] - e) * half;
+            const auto written = (f + signal[j]) * fade;
+            lineL.write (written.left());
+            lineR.write (written.right());
+            signal[j] = f + e;
+        }
+    }
+
+    const auto m = StereoDouble::of (*l.mic, *r.mic);
+    const auto dry = one - m;
+    auto out = StereoDouble::zero();
+    for (size_t j = 0; j < count; ++j)
+    {
+        out = signal[j] * m + dry * y[j];
+        s.write ((int) j, out);
+    }
+    *l.output = out.left();
+    *r.output = out.right();
+}

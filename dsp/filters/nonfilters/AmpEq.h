@@ -23,6 +23,8 @@ public:
     void setDelayTimeOffset (int offset) noexcept { delayTimeOffset = offset; }
 
     double process() override;
+    /** Both channels of a pair in one pass, one lane each: the same output as `process` on each. */
+    static void processPair (AmpEq& left, AmpEq& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;

@@ -9,6 +9,7 @@
 #include "dsp/filters/classic/MultiSVF.h"
 #include "dsp/filters/multipeak/ContraryBPF.h"
 #include "dsp/filters/multipeak/VowelFilter.h"
+#include "dsp/filters/nonfilters/AmpEq.h"
 #include "dsp/filters/phasers/MultiPhaser.h"
 #include "dsp/filters/phasers/NestedAllpassPhaser.h"
 
@@ -89,6 +90,7 @@ TEST (PairRunners, BothChannelsInOnePassGiveTheOutputsOfEachChannelAlone)
         { 8, &runPair<MultiChebyshev> },   { 9, &runPair<MultiDoubleChebyshev> },
         { 10, &runPair<ContraryBPF> },     { 12, &runPair<VowelFilter> },
         { 16, &runPair<MultiPhaser> },     { 19, &runPair<NestedAllpassPhaser> },
+        { 36, &runPair<AmpEq> },
     };
 
     for (const auto& [type, runner] : types)
