@@ -55,6 +55,7 @@ void AmpEq::loadModel (int index) noexcept
         sections[i].type = source.sectionTypes[i];
         sections[i].triple = source.sections[i];
     }
+    sectionsStale = true;
 }
 
 void AmpEq::clearFilterStates() noexcept
@@ -73,6 +74,7 @@ void AmpEq::sampleRateChanged()
     release = std::exp (-3.0 / (oversampledRate * 0.1));
     frequencyScale = (44100.0 / sampleRate) * (1.0 / oversamplingFactor);
     modelFade.setStep (80.0 * inverseSampleRate);
+    toneBandsStale = sectionsStale = true;
 }
 
 void AmpEq::reset()
@@ -113,6 +115,34 @@ void AmpEq::updateCoefficients()
     shaperMix = (1.0 - gainControl) * current.mixAtGain0 + gainControl * current.mixAtGain1;
     requestedModel = static_cast<int> (*model * 9.0 + 0.5);
 
+    if (toneBandsStale || bitsOf (*tone) != formedTone)
+        updateToneBands();
+
+    drive = 32.0 * gainControl * gainControl * gainControl + 1.0;
+
+    const auto r = 2.0 * *cabinate - 1.0;
+    const auto rPlus = std::max (r, 0.0);
+    const auto rMinus = std::min (r, 0.0) + 1.0;
+    outputGain = ((current.gainAtFullCabinate - current.gainAtHalfCabinate) * rPlus
+                  + (current.gainAtHalfCabinate - 1.0) * rMinus + 1.0)
+                 / (2.0 * gainControl + 1.0);
+
+    if (modelFade.advance (requestedModel != currentModel))
+    {
+        currentModel = requestedModel;
+        loadModel (currentModel);
+        clearFilterStates();
+    }
+
+    if (sectionsStale || bitsOf (*size) != formedSize || bitsOf (*cabinate) != formedCabinate)
+        updateSections (rPlus, rMinus);
+}
+
+void AmpEq::updateToneBands() noexcept
+{
+    formedTone = bitsOf (*tone);
+    toneBandsStale = false;
+
     // Tone: six points over TONE -1 to 1 (the last repeats the fifth).
     const auto t = 2.0 * (*tone + 1.0);
     const auto n = static_cast<size_t> (t);
@@ -132,28 +162,18 @@ void AmpEq::updateCoefficients()
         band.gain = toneValue (offset + 2);
     }
 
-    drive = 32.0 * gainControl * gainControl * gainControl + 1.0;
-
-    const auto r = 2.0 * *cabinate - 1.0;
-    const auto rPlus = std::max (r, 0.0);
-    const auto rMinus = std::min (r, 0.0) + 1.0;
-    outputGain = ((current.gainAtFullCabinate - current.gainAtHalfCabinate) * rPlus
-                  + (current.gainAtHalfCabinate - 1.0) * rMinus + 1.0)
-                 / (2.0 * gainControl + 1.0);
-
     for (auto& band : toneBands)
         band.filter.updateCoefficients();
+}
 
-    if (modelFade.advance (requestedModel != currentModel))
-    {
-        currentModel = requestedModel;
-        loadModel (currentModel);
-        clearFilterStates();
-    }
+void AmpEq::updateSections (double rPlus, double rMinus) noexcept
+{
+    formedSize = bitsOf (*size);
+    formedCabinate = bitsOf (*cabinate);
+    sectionsStale = false;
 
     const auto& active = cabinetModels[(size_t) currentModel];
     const auto sizeScale = std::pow (2.0, 5.0 * *size);
-
     for (auto& section : sections)
     {
         const auto [frequency, q, sectionGain] = section.triple;

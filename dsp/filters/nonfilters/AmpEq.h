@@ -6,6 +6,9 @@
 #include "dsp/filters/common/VariantSwitch.h"
 #include "dsp/filters/nonfilters/CabinetModels.h"
 
+#include <bit>
+#include <cstdint>
+
 /** "Vozivevor": a guitar and bass amplifier and cabinet. Input drive with a level-dependent compression, the
     model's input shaper, a three-band tone control, the model's output shaper, sixteen sections that carry the
     cabinet response and a network of four microphone delays. Changing MODEL cross-fades.
@@ -53,6 +56,11 @@ private:
 
     void loadModel (int index) noexcept;
     void clearFilterStates() noexcept;
+    void updateToneBands() noexcept;
+    void updateSections (double rPlus, double rMinus) noexcept;
+
+    /** The bits of a control value, to see whether it moved. */
+    static std::uint64_t bitsOf (double x) noexcept { return std::bit_cast<std::uint64_t> (x); }
 
     const double* input = nullptr;
     double* output = nullptr;
@@ -78,6 +86,10 @@ private:
     double shaperMix = 0.0;
     double outputGain = 1.0;
     double frequencyScale = 1.0;
+
+    // What the tone bands and the sections were last formed from: they are formed again only when one moves.
+    bool toneBandsStale = true, sectionsStale = true;
+    std::uint64_t formedTone = 0, formedSize = 0, formedCabinate = 0;
 
     std::array<DelayLine, 4> micLines;
     int delayTimeOffset = 0;
