@@ -237,7 +237,8 @@ std::vector<Patch> patches()
                               set (p.modSlot[4].oscillator.panSend, -0.5);
                               for (int m = 0; m < 6; ++m)
                                   for (int other = 0; other < 6; ++other)
-                                      if (p.modSlot[(size_t) m].crossMod[(size_t) other] != nullptr && (m + other) % 3 == 0)
+                                      if (p.modSlot[(size_t) m].crossMod[(size_t) other] != nullptr
+                                          && (m + other) % 3 == 0)
                                           set (p.modSlot[(size_t) m].crossMod[(size_t) other], m < other ? 0.3 : -0.4);
                           } });
     // Slots on whose amounts all rest at 0, one of them set and taken back before the block starts.

@@ -41,6 +41,12 @@ bool DelayLine::seat()
     return requestedLength <= spareLength;
 }
 
+double DelayLine::read (double delay) const noexcept
+{
+    const LagrangeTaps taps { position, length, maximumDelay, delay };
+    return wrapped ? taps.sum (buffer) : readBeforeWrap (taps);
+}
+
 double DelayLine::readBeforeWrap (const LagrangeTaps& taps) const noexcept
 {
     // Before the first wrap, only the taps behind the write position hold this line's own samples.

@@ -40,7 +40,7 @@ public:
     }
 
     /** The input of `delay` samples ago, limited to [minimumDelay, getMaximumDelay()]. */
-    double read (double delay) const noexcept { return read (LagrangeDelay { maximumDelay, delay }); }
+    double read (double delay) const noexcept;
 
     /** The same read with its weights formed once, for a delay that holds over several reads: `delay` must be
         formed with this line's getMaximumDelay(). */

@@ -333,7 +333,8 @@ void AmpEq::processPair (AmpEq& l, AmpEq& r, const PairSubSamples& s) noexcept
     {
         auto& left = l.sections[i];
         auto& right = r.sections[i];
-        const auto on = [&left, &right] (double Section::*value) { return StereoDouble::of (left.*value, right.*value); };
+        const auto on = [&left, &right] (double Section::*value)
+        { return StereoDouble::of (left.*value, right.*value); };
         const auto g = on (&Section::g);
         const auto h = on (&Section::h);
         const auto k = on (&Section::k);
