@@ -19,6 +19,9 @@ public:
     void setPartner (const StableComb& partner) noexcept { partnerDelayed = &partner.exposedDelayed; }
 
     double process() override;
+    /** Both channels of a pair in one pass, one lane each: the same output as `process` on each, the left
+        crossing in the right's sample of the sub-sample before and the right the left's of the same one. */
+    static void processPair (StableComb& left, StableComb& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;

@@ -7,6 +7,7 @@
 #include "dsp/filters/classic/MultiButterworth.h"
 #include "dsp/filters/classic/MultiLadder4.h"
 #include "dsp/filters/classic/MultiSVF.h"
+#include "dsp/filters/combs/StableComb.h"
 #include "dsp/filters/multipeak/ContraryBPF.h"
 #include "dsp/filters/multipeak/VowelFilter.h"
 #include "dsp/filters/nonfilters/AmpEq.h"
@@ -90,7 +91,7 @@ TEST (PairRunners, BothChannelsInOnePassGiveTheOutputsOfEachChannelAlone)
         { 8, &runPair<MultiChebyshev> },   { 9, &runPair<MultiDoubleChebyshev> },
         { 10, &runPair<ContraryBPF> },     { 12, &runPair<VowelFilter> },
         { 16, &runPair<MultiPhaser> },     { 19, &runPair<NestedAllpassPhaser> },
-        { 36, &runPair<AmpEq> },
+        { 24, &runPair<StableComb> },      { 36, &runPair<AmpEq> },
     };
 
     for (const auto& [type, runner] : types)
