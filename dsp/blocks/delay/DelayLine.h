@@ -50,6 +50,9 @@ public:
         return wrapped ? taps.sum (buffer) : readBeforeWrap (taps);
     }
 
+    /** The same read, its weights kept in `held` from one read to the next while the delay holds. */
+    double read (double delay, HeldLagrangeDelay& held) const noexcept { return read (held.at (maximumDelay, delay)); }
+
     double getMaximumDelay() const noexcept { return maximumDelay; }
     int getLength() const noexcept { return length; }
     bool isSeatedInPool() const noexcept { return buffer != spare.data(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 /** What a cubic Lagrange read takes from its delay alone: the whole samples and the four weights. A reader whose
     delay holds still over several reads (a base-rate sample's sub-samples, say) forms it once. */
 struct LagrangeDelay
@@ -24,6 +27,31 @@ struct LagrangeDelay
 
     int whole = 0;
     double weight[4] { 0.0, 1.0, 0.0, 0.0 };
+};
+
+/** A LagrangeDelay that is formed again only when its delay or its maximum moves (in any bit): for a reader whose
+    delay holds still over many reads, or whose lines of one length share a delay. */
+class HeldLagrangeDelay
+{
+public:
+    const LagrangeDelay& at (double maximumDelay, double delay) noexcept
+    {
+        const auto delayBits = std::bit_cast<std::uint64_t> (delay);
+        const auto maximumBits = std::bit_cast<std::uint64_t> (maximumDelay);
+        if (delayBits != heldDelay || maximumBits != heldMaximum || ! formed)
+        {
+            held = LagrangeDelay { maximumDelay, delay };
+            heldDelay = delayBits;
+            heldMaximum = maximumBits;
+            formed = true;
+        }
+        return held;
+    }
+
+private:
+    LagrangeDelay held;
+    std::uint64_t heldDelay = 0, heldMaximum = 0;
+    bool formed = false;
 };
 
 /** The four taps and weights of a cubic Lagrange read from a circular buffer whose every write also stores

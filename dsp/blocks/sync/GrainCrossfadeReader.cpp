@@ -35,5 +35,5 @@ double GrainCrossfadeReader::read (double input, double delay, double increment)
     phaseB = newPhaseB;
 
     line.write (input);
-    return weightA * line.read (delayA) + weightB * line.read (delayB);
+    return weightA * line.read (delayA, weightsA) + weightB * line.read (delayB, weightsB);
 }

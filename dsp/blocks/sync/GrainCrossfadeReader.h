@@ -35,4 +35,5 @@ private:
     double delayA = 0.0;
     double delayB = 0.0;
     bool latched = false;
+    HeldLagrangeDelay weightsA, weightsB; // each grain's delay holds until its window is silent
 };

@@ -52,7 +52,7 @@ double HighpassComb::process()
     for (size_t j = 0; j < lines.size(); ++j)
     {
         lines[j].write (e);
-        e = 0.5 * (e - lines[j].read (length));
+        e = 0.5 * (e - lines[j].read (length, lengthWeights));
         stages[j] = e;
     }
 

@@ -32,6 +32,7 @@ private:
     const double* damp = nullptr;
 
     std::array<DelayLine, 8> lines;
+    HeldLagrangeDelay lengthWeights; // the lines share one length, and so one delay
     double dampingScale = 0.0;
     double k = 0.0, d = 0.0, length = 0.0;
     int tapIndex = 0;

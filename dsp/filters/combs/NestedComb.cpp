@@ -57,13 +57,13 @@ double NestedComb::runLayer (Layer& layer, int sections, double v) noexcept
 {
     const auto y = 0.9 * r * v + layer.feedback;
     layer.lines[0].write (v - r * y);
-    auto a = layer.lines[0].read (outerLength);
+    auto a = layer.lines[0].read (outerLength, layer.outerWeights);
 
     for (size_t j = 1; j <= (size_t) sections; ++j)
     {
         auto& z = layer.stored[j - 1];
         layer.lines[j].write (z);
-        const auto h = layer.lines[j].read (nestedLength);
+        const auto h = layer.lines[j].read (nestedLength, layer.nestedWeights);
         z = a - s * h;
         a = s * z + h;
     }

@@ -41,6 +41,7 @@ private:
         std::array<double, maxSections> stored {};
         double feedback = 0.0;
         double damped = 0.0;
+        HeldLagrangeDelay outerWeights, nestedWeights; // the nested lines share one length
     };
 
     double runLayer (Layer&, int sections, double v) noexcept;

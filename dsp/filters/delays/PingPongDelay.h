@@ -37,6 +37,7 @@ private:
     const PingPongDelay* other = this;
 
     DelayLine line;
+    std::array<HeldLagrangeDelay, 4> tapWeights; // one per tap: the taps' delays hold while the tempo does
     EaseSmoother smoothedDelay;
     double delay = 0.0;
     bool restartPending = true;
