@@ -82,9 +82,9 @@ double StringComb::process()
     {
         auto& string = strings[i];
         string.firstSegment.write (c + string.feedback);
-        const auto a = string.firstSegment.read (string.firstDelay);
+        const auto a = string.firstSegment.read (string.firstDelay, string.firstWeights);
         string.secondSegment.write (a);
-        const auto b = string.secondSegment.read (string.secondDelay);
+        const auto b = string.secondSegment.read (string.secondDelay, string.secondWeights);
 
         const auto dispersed = string.allpass.allPass (b, string.allpassGain);
         const auto damped = string.lowpass.lowPass (dispersed, dampingGain);

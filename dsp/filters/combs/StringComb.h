@@ -33,6 +33,7 @@ private:
     struct String
     {
         DelayLine firstSegment, secondSegment;
+        HeldLagrangeDelay firstWeights, secondWeights;
         double allpassGain = 0.0, highpassGain = 0.0;
         double firstDelay = 0.0, secondDelay = 0.0;
         TrapezoidalOnePole allpass, lowpass, highpass;

@@ -98,7 +98,7 @@ double CrossFDNReverb::process()
     {
         auto& diffuser = diffusers[i];
         diffuser.line.write (diffuser.pending);
-        const auto e = diffuser.line.read (factors[i] * diffuserScale);
+        const auto e = diffuser.line.read (factors[i] * diffuserScale, diffuser.weights);
         const auto lp = e * (1.0 - d) + d * diffuserStates[i];
         diffuserStates[i] = lp;
         const auto w = x - lp * g;
@@ -111,7 +111,7 @@ double CrossFDNReverb::process()
     {
         auto& first = firstLines[i];
         first.line.write (first.pending);
-        const auto a = first.line.read (factors[3 + i] * sizeScale);
+        const auto a = first.line.read (factors[3 + i] * sizeScale, first.weights);
         const auto lpA = a * (1.0 - d) + d * firstStates[i];
         firstStates[i] = lpA;
         const auto u = feedback[i] + diffused - g * lpA;
@@ -119,7 +119,7 @@ double CrossFDNReverb::process()
 
         auto& outer = outerLines[i];
         outer.line.write (outer.pending);
-        const auto b = outer.line.read (factors[11 + i] * sizeScale);
+        const auto b = outer.line.read (factors[11 + i] * sizeScale, outer.weights);
         const auto lpB = b * (1.0 - d) + d * outerStates[i];
         outerStates[i] = lpB;
 

@@ -40,6 +40,7 @@ private:
     {
         DelayLine line;
         double pending = 0.0;
+        HeldLagrangeDelay weights; // for a line read at a delay that holds while the size does
     };
 
     struct Modulator
