@@ -34,6 +34,61 @@ double Evil6ZFSK1PLP::process()
     return y1;
 }
 
+namespace
+{
+/** QuadraticSaturation in each lane. */
+struct QuadraticSaturationLanes
+{
+    StereoDouble limit, lowerLimit, quarterScale;
+
+    StereoDouble operator() (StereoDouble v) const noexcept
+    {
+        const auto w = StereoDouble::clamp (v, lowerLimit, limit);
+        return w * (StereoDouble::both (1.0) - quarterScale * w.magnitude());
+    }
+};
+
+QuadraticSaturationLanes lanesOf (const QuadraticSaturation& left, const QuadraticSaturation& right) noexcept
+{
+    const auto limit = StereoDouble::of (left.limit, right.limit);
+    return { limit, StereoDouble::of (-left.limit, -right.limit),
+             StereoDouble::of (0.25 * left.scale, 0.25 * right.scale) };
+}
+} // namespace
+
+void Evil6ZFSK1PLP::processLanes (Evil6ZFSK1PLP& l, Evil6ZFSK1PLP& r, StereoDouble* signal, StereoDouble* written,
+                                  int count) noexcept
+{
+    if (count < 1)
+        return;
+
+    const auto of = [&l, &r] (double SallenKeyOnePolePair::*value) { return StereoDouble::of (l.*value, r.*value); };
+    const auto g = of (&Evil6ZFSK1PLP::g), p = of (&Evil6ZFSK1PLP::p), a = of (&Evil6ZFSK1PLP::a);
+    const auto b = of (&Evil6ZFSK1PLP::b), n = of (&Evil6ZFSK1PLP::n);
+    auto s1 = of (&Evil6ZFSK1PLP::s1), s2 = of (&Evil6ZFSK1PLP::s2);
+    const auto saturation = lanesOf (l.saturation, r.saturation);
+
+    for (int j = 0; j < count; ++j)
+    {
+        const auto u = (signal[j] - p * s2 * a + p * s1 * b) * n;
+        const auto d1 = g * (u - s1) * a;
+        const auto y1 = saturation (s1 + d1);
+        s1 = y1 + d1;
+        const auto h = (y1 - s2) * a;
+        const auto d2 = g * h;
+        s2 = saturation (s2 + d2) + d2;
+        written[j] = h;
+        signal[j] = y1;
+    }
+
+    l.s1 = s1.left();
+    r.s1 = s1.right();
+    l.s2 = s2.left();
+    r.s2 = s2.right();
+    *l.output = written[count - 1].left();
+    *r.output = written[count - 1].right();
+}
+
 //==============================================================================
 void Evil6ZFSK1PHP::updateCoefficients()
 {
@@ -51,6 +106,38 @@ double Evil6ZFSK1PHP::process()
     s2 = y2 + d2;
     *output = y2;
     return h1;
+}
+
+void Evil6ZFSK1PHP::processLanes (Evil6ZFSK1PHP& l, Evil6ZFSK1PHP& r, StereoDouble* signal, StereoDouble* written,
+                                  int count) noexcept
+{
+    if (count < 1)
+        return;
+
+    const auto of = [&l, &r] (double SallenKeyOnePolePair::*value) { return StereoDouble::of (l.*value, r.*value); };
+    const auto g = of (&Evil6ZFSK1PHP::g), p = of (&Evil6ZFSK1PHP::p), a = of (&Evil6ZFSK1PHP::a);
+    const auto b = of (&Evil6ZFSK1PHP::b), n = of (&Evil6ZFSK1PHP::n);
+    auto s1 = of (&Evil6ZFSK1PHP::s1), s2 = of (&Evil6ZFSK1PHP::s2);
+    const auto saturation = lanesOf (l.saturation, r.saturation);
+
+    for (int j = 0; j < count; ++j)
+    {
+        const auto h1 = ((signal[j] + p * s2 * a - p * g * s1 * b) * n - s1) * a;
+        const auto d1 = g * h1;
+        s1 = saturation (s1 + d1) + d1;
+        const auto d2 = g * (h1 - (s2 + d1) * a);
+        const auto y2 = saturation (s2 + d2);
+        s2 = y2 + d2;
+        written[j] = y2;
+        signal[j] = h1;
+    }
+
+    l.s1 = s1.left();
+    r.s1 = s1.right();
+    l.s2 = s2.left();
+    r.s2 = s2.right();
+    *l.output = written[count - 1].left();
+    *r.output = written[count - 1].right();
 }
 
 //==============================================================================

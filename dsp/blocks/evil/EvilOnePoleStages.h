@@ -31,6 +31,11 @@ class Evil6ZFSK1PLP : public SallenKeyOnePolePair
 {
 public:
     double process() override;
+
+    /** Runs `count` sub-samples of two pairs, `left` in the left lanes: `signal` holds the inputs and receives
+        what `process` returns, `written` what it writes; each pair's output gets the last. */
+    static void processLanes (Evil6ZFSK1PLP& left, Evil6ZFSK1PLP& right, StereoDouble* signal, StereoDouble* written,
+                              int count) noexcept;
     void updateCoefficients() override;
 
 private:
@@ -42,6 +47,10 @@ class Evil6ZFSK1PHP : public SallenKeyOnePolePair
 {
 public:
     double process() override;
+
+    /** As `Evil6ZFSK1PLP::processLanes`. */
+    static void processLanes (Evil6ZFSK1PHP& left, Evil6ZFSK1PHP& right, StereoDouble* signal, StereoDouble* written,
+                              int count) noexcept;
     void updateCoefficients() override;
 
 private:

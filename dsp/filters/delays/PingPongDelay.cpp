@@ -110,9 +110,12 @@ double PingPongDelay::process()
     line.write (kneeSoftClip (damped));
 
     const auto lg = smoothedDelay.next (delay, smootherStep);
-    const Taps taps { line.read (lg, tapWeights[0]), line.read (2.0 * lg, tapWeights[1]), line.read (3.0 * lg, tapWeights[2]),
+    const Taps taps { line.read (lg, tapWeights[0]),
+                      line.read (2.0 * lg, tapWeights[1]),
+                      line.read (3.0 * lg, tapWeights[2]),
                       line.read (4.0 * lg - 1.0, tapWeights[3]),
-                      other->exposed, other->secondTap };
+                      other->exposed,
+                      other->secondTap };
     secondTap = taps.t2;
 
     const auto k = std::min (patternIndex, 7);

@@ -43,6 +43,37 @@ void EvilFilter::updateCoefficients()
     variants[(size_t) current]->updateCoefficients();
 }
 
+void EvilFilter::processPair (EvilFilter& l, EvilFilter& r, const PairSubSamples& s) noexcept
+{
+    constexpr auto warp = 5;
+    if (l.current != warp || r.current != warp)
+    {
+        for (int j = 0; j < s.count; ++j)
+        {
+            *s.inputs[0] = s.in[0][j];
+            *s.inputs[1] = s.in[1][j];
+            l.EvilFilter::process();
+            r.EvilFilter::process();
+            s.out[0][j] = *s.outputs[0];
+            s.out[1][j] = *s.outputs[1];
+        }
+        return;
+    }
+
+    if (s.count < 1)
+        return;
+
+    EvilFilter6::processLanes (l.warp, r.warp, s.in, s.out, s.count);
+    const auto gainL = l.fade.getGain(), gainR = r.fade.getGain();
+    for (int j = 0; j < s.count; ++j)
+    {
+        s.out[0][j] *= gainL;
+        s.out[1][j] *= gainR;
+    }
+    *l.output = s.out[0][s.count - 1];
+    *r.output = s.out[1][s.count - 1];
+}
+
 double EvilFilter::process()
 {
     const auto y = variants[(size_t) current]->process() * fade.getGain();

@@ -16,6 +16,9 @@ public:
     void bindInputs (const FilterWiring& wiring, const double* otherInput);
 
     double process() override;
+    /** Both channels of a pair: where both run "Warp", its chains in one pass, one lane each; else one channel at
+        a time. The same output as `process` on each. */
+    static void processPair (EvilFilter& left, EvilFilter& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;

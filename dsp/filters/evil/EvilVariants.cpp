@@ -466,8 +466,6 @@ void EvilFilter6::updateCoefficients()
 
 double EvilFilter6::process()
 {
-    const auto dr = *drive;
-    const auto d = *damage;
     const auto n = noiseLow.lowPass (noise.next(), gN);
 
     // Each pair takes what the previous one returns; of the values they write only the last pair's is a tap.
@@ -483,8 +481,55 @@ double EvilFilter6::process()
             highInputs[i + 1] = high;
         }
     }
-    const auto h6 = lowWritten.back();
-    const auto y6 = highWritten.back();
+    return finish (low, high, lowWritten.back(), highWritten.back(), n);
+}
+
+void EvilFilter6::processLanes (EvilFilter6& l, EvilFilter6& r, const std::array<const double*, 2>& in,
+                                const std::array<double*, 2>& out, int count) noexcept
+{
+    if (count < 1)
+        return;
+
+    std::array<std::array<double, 8>, 2> noiseValues;
+    std::array<StereoDouble, 8> low, high, lowWritten, highWritten;
+    for (int j = 0; j < count; ++j)
+    {
+        noiseValues[0][(size_t) j] = l.noiseLow.lowPass (l.noise.next(), l.gN);
+        noiseValues[1][(size_t) j] = r.noiseLow.lowPass (r.noise.next(), r.gN);
+        low[(size_t) j] = high[(size_t) j] = StereoDouble::of (soft (0.5 * in[0][j]), soft (0.5 * in[1][j]));
+    }
+    const auto last = (size_t) count - 1;
+    l.lowInputs[0] = l.highInputs[0] = low[last].left();
+    r.lowInputs[0] = r.highInputs[0] = low[last].right();
+
+    // Each pair over all the sub-samples in turn: a pair hears only the one before it.
+    for (size_t i = 0; i < (size_t) chainLength; ++i)
+    {
+        Evil6ZFSK1PLP::processLanes (l.lowChain[i], r.lowChain[i], low.data(), lowWritten.data(), count);
+        Evil6ZFSK1PHP::processLanes (l.highChain[i], r.highChain[i], high.data(), highWritten.data(), count);
+        if (i + 1 < (size_t) chainLength)
+        {
+            l.lowInputs[i + 1] = low[last].left();
+            r.lowInputs[i + 1] = low[last].right();
+            l.highInputs[i + 1] = high[last].left();
+            r.highInputs[i + 1] = high[last].right();
+        }
+    }
+
+    for (int j = 0; j < count; ++j)
+    {
+        const auto k = (size_t) j;
+        out[0][j] =
+            l.finish (low[k].left(), high[k].left(), lowWritten[k].left(), highWritten[k].left(), noiseValues[0][k]);
+        out[1][j] = r.finish (low[k].right(), high[k].right(), lowWritten[k].right(), highWritten[k].right(),
+                              noiseValues[1][k]);
+    }
+}
+
+double EvilFilter6::finish (double low, double high, double h6, double y6, double n) noexcept
+{
+    const auto dr = *drive;
+    const auto d = *damage;
     const auto y = soft (morph (low, 2.0 * h6, 2.0 * y6, high));
 
     const auto o = smooth2.lowPass (smooth1.lowPass (y, gW), gW);

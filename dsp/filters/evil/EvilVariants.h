@@ -171,12 +171,20 @@ public:
     void bindInputs (const FilterWiring& wiring) override;
 
     double process() override;
+
+    /** Runs `count` sub-samples of two instances, the chains of both in one pass, one lane each: `out[c][j]`
+        receives what `process` of instance c returns for the input `in[c][j]`. */
+    static void processLanes (EvilFilter6& left, EvilFilter6& right, const std::array<const double*, 2>& in,
+                              const std::array<double*, 2>& out, int count) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;
 
 private:
     static constexpr int chainLength = 6;
+
+    /** What follows the chains: the morph, the smoothing, the quantiser and the sine. */
+    double finish (double low, double high, double h6, double y6, double n) noexcept;
 
     std::array<Evil6ZFSK1PLP, chainLength> lowChain;
     std::array<Evil6ZFSK1PHP, chainLength> highChain;

@@ -8,6 +8,7 @@
 #include "dsp/filters/classic/MultiLadder4.h"
 #include "dsp/filters/classic/MultiSVF.h"
 #include "dsp/filters/combs/StableComb.h"
+#include "dsp/filters/evil/EvilFilter.h"
 #include "dsp/filters/multipeak/ContraryBPF.h"
 #include "dsp/filters/multipeak/VowelFilter.h"
 #include "dsp/filters/nonfilters/AmpEq.h"
@@ -86,12 +87,19 @@ int differingSubSamples (int type, int factor, PairRunner pairRunner)
 TEST (PairRunners, BothChannelsInOnePassGiveTheOutputsOfEachChannelAlone)
 {
     const std::initializer_list<std::pair<int, PairRunner>> types {
-        { 0, &runPair<MultiSVF> },         { 1, &runPair<MultiLadder4> },
-        { 3, &runPair<MultiButterworth> }, { 4, &runPair<MultiExtremeChebyshev> },
-        { 8, &runPair<MultiChebyshev> },   { 9, &runPair<MultiDoubleChebyshev> },
-        { 10, &runPair<ContraryBPF> },     { 12, &runPair<VowelFilter> },
-        { 16, &runPair<MultiPhaser> },     { 19, &runPair<NestedAllpassPhaser> },
-        { 24, &runPair<StableComb> },      { 36, &runPair<AmpEq> },
+        { 0, &runPair<MultiSVF> },
+        { 1, &runPair<MultiLadder4> },
+        { 2, &runPair<EvilFilter> },
+        { 3, &runPair<MultiButterworth> },
+        { 4, &runPair<MultiExtremeChebyshev> },
+        { 8, &runPair<MultiChebyshev> },
+        { 9, &runPair<MultiDoubleChebyshev> },
+        { 10, &runPair<ContraryBPF> },
+        { 12, &runPair<VowelFilter> },
+        { 16, &runPair<MultiPhaser> },
+        { 19, &runPair<NestedAllpassPhaser> },
+        { 24, &runPair<StableComb> },
+        { 36, &runPair<AmpEq> },
     };
 
     for (const auto& [type, runner] : types)
