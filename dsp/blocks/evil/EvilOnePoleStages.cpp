@@ -9,6 +9,19 @@ void SallenKeyOnePolePair::setCoefficients() noexcept
     n = 1.0 / (1.0 - p * g * b);
 }
 
+bool SallenKeyOnePolePair::coefficientsHold() noexcept
+{
+    const auto cutoffBits = std::bit_cast<std::uint64_t> (*cutoff);
+    const auto feedbackBits = std::bit_cast<std::uint64_t> (*feedback);
+    if (formed && cutoffBits == formedCutoff && feedbackBits == formedFeedback)
+        return true;
+
+    formed = true;
+    formedCutoff = cutoffBits;
+    formedFeedback = feedbackBits;
+    return false;
+}
+
 void SallenKeyOnePolePair::reset()
 {
     s1 = s2 = 0.0;
@@ -17,6 +30,10 @@ void SallenKeyOnePolePair::reset()
 //==============================================================================
 void Evil6ZFSK1PLP::updateCoefficients()
 {
+    // The coefficients hold while the cutoff and the feedback do.
+    if (coefficientsHold())
+        return;
+
     setCoefficients();
     saturation.setCutoff (*cutoff);
 }
@@ -92,6 +109,9 @@ void Evil6ZFSK1PLP::processLanes (Evil6ZFSK1PLP& l, Evil6ZFSK1PLP& r, StereoDoub
 //==============================================================================
 void Evil6ZFSK1PHP::updateCoefficients()
 {
+    if (coefficientsHold())
+        return;
+
     setCoefficients();
     saturation.setCutoff (*cutoff);
 }

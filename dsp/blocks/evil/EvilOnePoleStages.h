@@ -3,6 +3,9 @@
 #include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/evil/EvilSaturators.h"
 
+#include <bit>
+#include <cstdint>
+
 /** Two one-poles in a Sallen-Key loop with feedback 2 P, solved without a unit delay: the common coefficients
     of the pairs below. Cutoff is normalised, 2 f / fs_os. */
 class SallenKeyOnePolePair : public FilterBaseClass
@@ -19,11 +22,17 @@ public:
 protected:
     void setCoefficients() noexcept;
 
+    /** True if the cutoff and the feedback are, in every bit, those the coefficients were last formed from by a
+        caller of this; else notes them and returns false. */
+    bool coefficientsHold() noexcept;
+
     double g = 0.0, p = 0.0, a = 1.0, b = 1.0, n = 1.0;
     double s1 = 0.0, s2 = 0.0;
 
 private:
     double outputCell = 0.0;
+    std::uint64_t formedCutoff = 0, formedFeedback = 0;
+    bool formed = false;
 };
 
 /** Low-pass form with saturating integrators: returns the first pole's low-pass, writes the second's input. */
