@@ -10,6 +10,15 @@ void ZFButterworth<poles>::updateCoefficients()
     const auto resonance = *wiring.resonance;
     const auto& fixed = ButterworthDampings<poles>::values;
 
+    // The coefficients hold while the three values they come from do, in every bit.
+    const std::array<std::uint64_t, 3> from { std::bit_cast<std::uint64_t> (cutoff),
+                                              std::bit_cast<std::uint64_t> (resonance),
+                                              std::bit_cast<std::uint64_t> (*wiring.a) };
+    if (formed && from == formedFrom)
+        return;
+    formed = true;
+    formedFrom = from;
+
     g = prewarp (cutoff);
     saturationBase = 4.0 * std::max (cutoff, 0.0);
     limit = std::sqrt (1.0 / (saturationBase * 0.444444444444)); // the cubic's turning point

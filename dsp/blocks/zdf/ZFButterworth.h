@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/blocks/zdf/ButterworthDampings.h"
@@ -45,6 +48,8 @@ private:
     int typeIndex = 0;
     double weightLower = 1.0;
     double weightUpper = 0.0;
+    std::array<std::uint64_t, 3> formedFrom {}; // cutoff, resonance and type, as last formed
+    bool formed = false;
 };
 
 using ZFButterworth2 = ZFButterworth<2>;
