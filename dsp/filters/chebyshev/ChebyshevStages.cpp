@@ -129,6 +129,14 @@ ZFChebyshevStage<Poles>::ZFChebyshevStage()
 template <int Poles>
 void ZFChebyshevStage<Poles>::updateCoefficients()
 {
+    // The coefficients hold while the cutoff, the resonance (in every bit) and the mode do.
+    const std::array<std::uint64_t, 3> from { std::bit_cast<std::uint64_t> (*wiring.cutoff),
+                                              std::bit_cast<std::uint64_t> (*wiring.resonance), (std::uint64_t) mode };
+    if (formed && from == formedFrom)
+        return;
+    formed = true;
+    formedFrom = from;
+
     const auto& table = RippleTable<Poles>::get();
     const auto r = std::clamp (*wiring.resonance, 0.0, 1.0);
     const auto i = static_cast<int> (1000.0 * r);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/evil/EvilSaturators.h"
 #include "dsp/blocks/oversampling/StereoDouble.h"
@@ -52,6 +55,8 @@ private:
     double g = 0.0;
     double inputGain = 1.0;
     QuadraticSaturation saturation;
+    std::array<std::uint64_t, 3> formedFrom {}; // cutoff, resonance and mode, as last formed
+    bool formed = false;
 };
 
 using ZFChebyshev4 = ZFChebyshevStage<4>;
