@@ -48,7 +48,7 @@ double MidiCvControl::process()
         return 0.0;
     }();
 
-    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
+    const auto a = glideCache.of (valueOf (settings.glide), sampleRate);
     output = a * sourceValue + (1.0 - a) * output;
     return output;
 }

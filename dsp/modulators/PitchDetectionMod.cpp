@@ -55,7 +55,7 @@ double PitchDetectionMod::process()
     const auto h = pitchDetector.process (x);
     detectedFrequency->store ((float) (h * sampleRate * 0.5), std::memory_order_relaxed);
 
-    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
+    const auto a = glideCache.of (valueOf (settings.glide), sampleRate);
     glided = (1.0 - a) * glided + a * h;
     return glided;
 }

@@ -59,6 +59,7 @@ private:
     AudioMeter* meter = nullptr;
     PitchDetector pitchDetector;
     double sampleRate = 44100.0;
+    GlideCoefficient glideCache;
     double glided = 0.0;
     int currentRange = -1;
     std::atomic<int> requestedRange { 1 };

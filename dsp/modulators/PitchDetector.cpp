@@ -1,8 +1,8 @@
 #include "dsp/modulators/PitchDetector.h"
 
 #include "dsp/blocks/Shapers.h"
-#include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/blocks/evil/LowpassBiquadCoefficients.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +41,8 @@ void PitchDetector::allocate (double sampleRate)
         writeIndex = 0;
     }
     nsdf.assign ((size_t) longest + 16, 0.0);
+    differences.assign (nsdf.size(), {});
+    ++ringVersion;
 }
 
 void PitchDetector::setUp (double sampleRate, const PitchDetectorRange& range) noexcept
@@ -122,6 +124,104 @@ double PitchDetector::squareDifference (int lag) const noexcept
     return energies != 0.0 ? 2.0 * products / energies : 0.0;
 }
 
+bool PitchDetector::windowsInOneStretch (int lag) const noexcept
+{
+    const auto newer = (writeIndex - 1) & ringMask;
+    const auto older = (writeIndex - 1 - lag) & ringMask;
+    return lag > 0 && newer + 1 >= lag && older + 1 >= lag;
+}
+
+void PitchDetector::squareDifferences (int lagA, int lagB, double& a, double& b) const noexcept
+{
+#if SONDREL_STEREO_SSE2
+    if (! windowsInOneStretch (lagA) || ! windowsInOneStretch (lagB))
+    {
+        a = squareDifference (lagA);
+        b = squareDifference (lagB);
+        return;
+    }
+
+    // Two lags whose windows do not cross the ring's end: each is summed exactly as `squareDifference` sums
+    // it, in one stretch, and the two lags' sums run side by side so that neither waits on its own adds.
+    const auto* p = ring.data() + ((writeIndex - 1) & ringMask);
+    const auto* qA = ring.data() + ((writeIndex - 1 - lagA) & ringMask);
+    const auto* qB = ring.data() + ((writeIndex - 1 - lagB) & ringMask);
+    auto productsA = _mm_setzero_pd(), energiesA = _mm_setzero_pd();
+    auto productsB = _mm_setzero_pd(), energiesB = _mm_setzero_pd();
+
+    const auto step = [p] (const double* q, int i, __m128d& products, __m128d& energies)
+    {
+        const auto x = _mm_loadu_pd (p - i - 1), y = _mm_loadu_pd (q - i - 1);
+        products = _mm_add_pd (products, _mm_mul_pd (x, y));
+        energies = _mm_add_pd (energies, _mm_add_pd (_mm_mul_pd (x, x), _mm_mul_pd (y, y)));
+    };
+    const auto finish = [p] (const double* q, int lag, int i, __m128d products, __m128d energies)
+    {
+        // Lane 1 holds the even steps, the sum that a stretch's odd last sample joins.
+        auto product0 = _mm_cvtsd_f64 (_mm_unpackhi_pd (products, products));
+        auto energy0 = _mm_cvtsd_f64 (_mm_unpackhi_pd (energies, energies));
+        const auto product1 = _mm_cvtsd_f64 (products), energy1 = _mm_cvtsd_f64 (energies);
+        for (; i < lag; ++i)
+        {
+            product0 += p[-i] * q[-i];
+            energy0 += p[-i] * p[-i] + q[-i] * q[-i];
+        }
+        const auto productSum = product0 + product1;
+        const auto energySum = energy0 + energy1;
+        return energySum != 0.0 ? 2.0 * productSum / energySum : 0.0;
+    };
+
+    auto i = 0;
+    for (; i + 1 < lagA && i + 1 < lagB; i += 2)
+    {
+        step (qA, i, productsA, energiesA);
+        step (qB, i, productsB, energiesB);
+    }
+    auto iA = i, iB = i;
+    for (; iA + 1 < lagA; iA += 2)
+        step (qA, iA, productsA, energiesA);
+    for (; iB + 1 < lagB; iB += 2)
+        step (qB, iB, productsB, energiesB);
+
+    a = finish (qA, lagA, iA, productsA, energiesA);
+    b = finish (qB, lagB, iB, productsB, energiesB);
+#else
+    a = squareDifference (lagA);
+    b = squareDifference (lagB);
+#endif
+}
+
+void PitchDetector::fillDifferences (int lo, int hi) noexcept
+{
+    // The lags that the search reads: lo - 1 to hi - 1, and hi + 1.
+    std::array<int, 64> pending {};
+    auto count = 0;
+    const auto note = [&] (int lag)
+    {
+        if (differences[(size_t) lag].version != ringVersion)
+            pending[(size_t) count++] = lag;
+    };
+
+    auto lag = lo - 1;
+    while (lag <= hi + 1)
+    {
+        for (count = 0; count < (int) pending.size() && lag <= hi + 1; ++lag)
+            if (lag != hi)
+                note (lag);
+
+        auto k = 0;
+        for (; k + 1 < count; k += 2)
+        {
+            auto& a = differences[(size_t) pending[(size_t) k]];
+            auto& b = differences[(size_t) pending[(size_t) k + 1]];
+            squareDifferences (pending[(size_t) k], pending[(size_t) k + 1], a.value, b.value);
+            a.version = b.version = ringVersion;
+        }
+        if (k < count)
+            differences[(size_t) pending[(size_t) k]] = { squareDifference (pending[(size_t) k]), ringVersion };
+    }
+}
+
 PitchDetector::Score PitchDetector::searchLags (int lo, int hi) noexcept
 {
     lo = std::max (lo, 1);
@@ -130,16 +230,17 @@ PitchDetector::Score PitchDetector::searchLags (int lo, int hi) noexcept
     if (lo >= hi)
         return best;
 
-    nsdf[(size_t) lo] = squareDifference (lo - 1);
+    fillDifferences (lo, hi);
+    nsdf[(size_t) lo] = differences[(size_t) lo - 1].value;
     for (int lag = lo; lag < hi; ++lag)
     {
-        const auto value = squareDifference (lag);
+        const auto value = differences[(size_t) lag].value;
         nsdf[(size_t) lag + 1] = value;
         if (value > best.correlation)
             best = { value, lag };
     }
     // The parabola at hi - 1 reads hi + 1 as its right-hand neighbour.
-    nsdf[(size_t) hi + 1] = squareDifference (hi + 1);
+    nsdf[(size_t) hi + 1] = differences[(size_t) hi + 1].value;
     return best;
 }
 
@@ -285,6 +386,7 @@ double PitchDetector::process (double x) noexcept
     decimationCounter = 0;
 
     ring[(size_t) writeIndex] = bandLimited;
+    ++ringVersion;
 
     auto crossing = 0;
     if (trackingSignal > 0.0)

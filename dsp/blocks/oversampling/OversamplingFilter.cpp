@@ -223,6 +223,134 @@ template class StereoOversamplingFilter<4>;
 template class StereoOversamplingFilter<8>;
 
 //==============================================================================
+template <int factor>
+template <std::size_t first>
+void MonoOversamplingDecimator<factor>::runPair (double (&signal)[factor]) noexcept
+{
+    // Each section runs as `runSection` runs it, operation for operation: y[0] = x[0] + z1, then
+    // y[j] = ((x[j] + b1 x[j-1]) + z2) - a1 y[j-1] with z2 = b2 x[j-1] - a2 y[j-1] (a b2 of 1 multiplies exactly),
+    // and afterwards z1 = (b1 x - a1 y) + z2, z2 = b2 x - a2 y of the last sub-sample. The second section runs
+    // `lag` sub-samples behind the first, so that neither lane waits on the other within a step.
+    using Design = OversamplingDesign<factor>;
+    constexpr auto lag = 2;
+    constexpr auto& a = Design::sections[first];
+    constexpr auto& b = Design::sections[first + 1];
+    auto* z = state.data() + 2 * first;
+
+    struct Lane
+    {
+        double x, y, z2;
+    };
+    const auto scalarStep = [] (const OversamplingSection& c, Lane& lane, double x)
+    {
+        const auto feedForward = (x + c.b1 * lane.x) + lane.z2;
+        lane.z2 = c.b2 * lane.x - c.a2 * lane.y;
+        lane.y = feedForward - c.a1 * lane.y;
+        lane.x = x;
+    };
+    const auto finish = [] (const OversamplingSection& c, const Lane& lane, double* z1, double* z2)
+    {
+        *z1 = (c.b1 * lane.x - c.a1 * lane.y) + lane.z2;
+        *z2 = c.b2 * lane.x - c.a2 * lane.y;
+    };
+
+    double firstOut[factor];
+    Lane la { signal[0], signal[0] + z[0], z[2] };
+    firstOut[0] = la.y;
+    for (int j = 1; j <= lag; ++j)
+    {
+        scalarStep (a, la, signal[j]);
+        firstOut[j] = la.y;
+    }
+    Lane lb { firstOut[0], firstOut[0] + z[1], z[3] };
+    signal[0] = lb.y;
+
+    if constexpr (factor > lag + 1)
+    {
+        const auto b1 = StereoDouble::of (a.b1, b.b1), b2 = StereoDouble::of (a.b2, b.b2);
+        const auto a1 = StereoDouble::of (a.a1, b.a1), a2 = StereoDouble::of (a.a2, b.a2);
+        auto px = StereoDouble::of (la.x, lb.x), py = StereoDouble::of (la.y, lb.y);
+        auto z2 = StereoDouble::of (la.z2, lb.z2);
+        for (int t = lag + 1; t < factor; ++t)
+        {
+            const auto x = StereoDouble::of (signal[t], firstOut[t - lag]);
+            const auto feedForward = (x + b1 * px) + z2;
+            z2 = b2 * px - a2 * py;
+            py = feedForward - a1 * py;
+            px = x;
+            firstOut[t] = py.left();
+            signal[t - lag] = py.right();
+        }
+        la = { px.left(), py.left(), z2.left() };
+        lb = { px.right(), py.right(), z2.right() };
+    }
+
+    finish (a, la, z, z + 2);
+    for (int i = factor - lag; i < factor; ++i)
+    {
+        scalarStep (b, lb, firstOut[i]);
+        signal[i] = lb.y;
+    }
+    finish (b, lb, z + 1, z + 3);
+}
+
+template <int factor>
+void MonoOversamplingDecimator<factor>::noteSilentInput() noexcept
+{
+    if (++silentRuns < silentRunsPerCheck)
+        return;
+
+    silentRuns = 0;
+    const auto largest =
+        *std::max_element (state.begin(), state.end(), [] (double a, double b) { return std::abs (a) < std::abs (b); });
+    if (std::abs (largest) < restingThreshold)
+    {
+        state.fill (0.0);
+        resting = true;
+    }
+}
+
+template <int factor>
+double MonoOversamplingDecimator<factor>::downsample (const double* samples) noexcept
+{
+    auto silent = true;
+    for (int j = 0; j < factor; ++j)
+        silent = silent && samples[j] == 0.0;
+
+    if (silent && resting)
+        return 0.0;
+
+    resting = false;
+    double signal[factor];
+    for (int j = 0; j < factor; ++j)
+        signal[j] = samples[j] * OversamplingDesign<factor>::gain;
+
+    [&]<std::size_t... k> (std::index_sequence<k...>)
+    {
+        (runPair<2 * k> (signal), ...);
+    }
+    (std::make_index_sequence<numSections / 2>());
+
+    if (silent)
+        noteSilentInput();
+    else
+        silentRuns = 0;
+
+    return signal[0];
+}
+
+template <int factor>
+void MonoOversamplingDecimator<factor>::reset() noexcept
+{
+    state.fill (0.0);
+    resting = true;
+    silentRuns = 0;
+}
+
+template class MonoOversamplingDecimator<4>;
+template class MonoOversamplingDecimator<8>;
+
+//==============================================================================
 void StereoOversampler::upsample (int factor, double left, double right, double* leftOut, double* rightOut) noexcept
 {
     switch (factor)

@@ -74,6 +74,35 @@ private:
     int silentRuns = 0;
 };
 
+/** One channel of the decimation cascade of `StereoOversamplingFilter`, with the same output to the bit as either
+    of its channels, for a mono signal (say, a modulation oscillator). Two consecutive sections share a register:
+    while the first takes sub-sample j, the second takes the first's output for sub-sample j - 1. */
+template <int factor>
+class MonoOversamplingDecimator
+{
+public:
+    static_assert (factor == 4 || factor == 8);
+
+    /** As `StereoOversamplingFilter::downsample` with the same samples on both channels. */
+    double downsample (const double* samples) noexcept;
+
+    void reset() noexcept;
+
+    bool isResting() const noexcept { return resting; }
+
+private:
+    static constexpr int numSections = factor == 8 ? 10 : 16;
+    static_assert (numSections % 2 == 0);
+
+    template <std::size_t first>
+    void runPair (double (&signal)[factor]) noexcept;
+    void noteSilentInput() noexcept;
+
+    std::array<double, 2 * numSections> state {}; // per pair: z1 first, z1 second, z2 first, z2 second
+    bool resting = true;
+    int silentRuns = 0;
+};
+
 /** The three cascades of one path of the voice (say, the input on its way up), of which the oversampling factor
     in use picks one. The others keep their state, as the voice leaves them alone when the factor changes. */
 class StereoOversampler
