@@ -223,75 +223,54 @@ template class StereoOversamplingFilter<4>;
 template class StereoOversamplingFilter<8>;
 
 //==============================================================================
-template <int factor>
-template <std::size_t first>
-void MonoOversamplingDecimator<factor>::runPair (double (&signal)[factor]) noexcept
+namespace
 {
-    // Each section runs as `runSection` runs it, operation for operation: y[0] = x[0] + z1, then
-    // y[j] = ((x[j] + b1 x[j-1]) + z2) - a1 y[j-1] with z2 = b2 x[j-1] - a2 y[j-1] (a b2 of 1 multiplies exactly),
-    // and afterwards z1 = (b1 x - a1 y) + z2, z2 = b2 x - a2 y of the last sub-sample. The second section runs
-    // `lag` sub-samples behind the first, so that neither lane waits on the other within a step.
-    using Design = OversamplingDesign<factor>;
-    constexpr auto lag = 2;
-    constexpr auto& a = Design::sections[first];
-    constexpr auto& b = Design::sections[first + 1];
-    auto* z = state.data() + 2 * first;
-
-    struct Lane
+/** As `runSection` (not sparse), with section k of the design in the left lane and section k + half in the right. */
+template <typename Design, std::size_t k, std::size_t half, int count>
+inline void runSectionPair (double* z, StereoDouble (&signal)[count]) noexcept
+{
+    constexpr auto& c = Design::sections[k];
+    constexpr auto& d = Design::sections[k + half];
+    const auto b1 = StereoDouble::of (c.b1, d.b1), b2 = StereoDouble::of (c.b2, d.b2);
+    const auto timesB2 = [b2] (StereoDouble x)
     {
-        double x, y, z2;
+        if constexpr (c.b2 == 1.0 && d.b2 == 1.0)
+            return x;
+        else
+            return b2 * x; // a lane's b2 of 1 gives x to the bit
     };
-    const auto scalarStep = [] (const OversamplingSection& c, Lane& lane, double x)
-    {
-        const auto feedForward = (x + c.b1 * lane.x) + lane.z2;
-        lane.z2 = c.b2 * lane.x - c.a2 * lane.y;
-        lane.y = feedForward - c.a1 * lane.y;
-        lane.x = x;
-    };
-    const auto finish = [] (const OversamplingSection& c, const Lane& lane, double* z1, double* z2)
-    {
-        *z1 = (c.b1 * lane.x - c.a1 * lane.y) + lane.z2;
-        *z2 = c.b2 * lane.x - c.a2 * lane.y;
-    };
+    const auto a1 = StereoDouble::of (c.a1, d.a1), a2 = StereoDouble::of (c.a2, d.a2);
+    const auto z1 = StereoDouble::load (z);
+    auto z2 = StereoDouble::load (z + 2);
 
-    double firstOut[factor];
-    Lane la { signal[0], signal[0] + z[0], z[2] };
-    firstOut[0] = la.y;
-    for (int j = 1; j <= lag; ++j)
-    {
-        scalarStep (a, la, signal[j]);
-        firstOut[j] = la.y;
-    }
-    Lane lb { firstOut[0], firstOut[0] + z[1], z[3] };
-    signal[0] = lb.y;
+    auto previousX = signal[0];
+    auto previousY = previousX + z1;
+    signal[0] = previousY;
 
-    if constexpr (factor > lag + 1)
+    for (int j = 1; j < count; ++j)
     {
-        const auto b1 = StereoDouble::of (a.b1, b.b1), b2 = StereoDouble::of (a.b2, b.b2);
-        const auto a1 = StereoDouble::of (a.a1, b.a1), a2 = StereoDouble::of (a.a2, b.a2);
-        auto px = StereoDouble::of (la.x, lb.x), py = StereoDouble::of (la.y, lb.y);
-        auto z2 = StereoDouble::of (la.z2, lb.z2);
-        for (int t = lag + 1; t < factor; ++t)
-        {
-            const auto x = StereoDouble::of (signal[t], firstOut[t - lag]);
-            const auto feedForward = (x + b1 * px) + z2;
-            z2 = b2 * px - a2 * py;
-            py = feedForward - a1 * py;
-            px = x;
-            firstOut[t] = py.left();
-            signal[t - lag] = py.right();
-        }
-        la = { px.left(), py.left(), z2.left() };
-        lb = { px.right(), py.right(), z2.right() };
+        const auto x = signal[j];
+        const auto feedForward = (x + b1 * previousX) + z2;
+        z2 = timesB2 (previousX) - a2 * previousY;
+        const auto y = feedForward - a1 * previousY;
+        previousX = x;
+        previousY = y;
+        signal[j] = y;
     }
 
-    finish (a, la, z, z + 2);
-    for (int i = factor - lag; i < factor; ++i)
+    (b1 * previousX - a1 * previousY + z2).store (z);
+    (timesB2 (previousX) - a2 * previousY).store (z + 2);
+}
+} // namespace
+
+template <int factor>
+void MonoOversamplingDecimator<factor>::runHalves (StereoDouble (&signal)[factor], double* z) noexcept
+{
+    [&]<std::size_t... k> (std::index_sequence<k...>)
     {
-        scalarStep (b, lb, firstOut[i]);
-        signal[i] = lb.y;
+        (runSectionPair<OversamplingDesign<factor>, k, half, factor> (z + 4 * k, signal), ...);
     }
-    finish (b, lb, z + 1, z + 3);
+    (std::make_index_sequence<half>());
 }
 
 template <int factor>
@@ -300,12 +279,24 @@ void MonoOversamplingDecimator<factor>::noteSilentInput() noexcept
     if (++silentRuns < silentRunsPerCheck)
         return;
 
+    // The stereo cascade would look at the second half's state after this sample: run the kept sub-samples
+    // through a copy of it.
     silentRuns = 0;
-    const auto largest =
-        *std::max_element (state.begin(), state.end(), [] (double a, double b) { return std::abs (a) < std::abs (b); });
-    if (std::abs (largest) < restingThreshold)
+    auto second = state;
+    StereoDouble signal[factor];
+    for (int j = 0; j < factor; ++j)
+        signal[j] = StereoDouble::of (0.0, pending[(size_t) j]);
+    runHalves (signal, second.data());
+
+    auto largest = 0.0;
+    for (int k = 0; k < half; ++k)
+        for (const auto value : { state[(size_t) (4 * k)], second[(size_t) (4 * k + 1)], state[(size_t) (4 * k + 2)],
+                                  second[(size_t) (4 * k + 3)] })
+            largest = std::max (largest, std::abs (value));
+    if (largest < restingThreshold)
     {
         state.fill (0.0);
+        pending.fill (0.0);
         resting = true;
     }
 }
@@ -321,32 +312,38 @@ double MonoOversamplingDecimator<factor>::downsample (const double* samples) noe
         return 0.0;
 
     resting = false;
-    double signal[factor];
+    StereoDouble signal[factor];
+    const auto gain = StereoDouble::of (OversamplingDesign<factor>::gain, 1.0); // the kept samples have it
     for (int j = 0; j < factor; ++j)
-        signal[j] = samples[j] * OversamplingDesign<factor>::gain;
+        signal[j] = StereoDouble::of (samples[j], pending[(size_t) j]) * gain;
 
-    [&]<std::size_t... k> (std::index_sequence<k...>)
-    {
-        (runPair<2 * k> (signal), ...);
-    }
-    (std::make_index_sequence<numSections / 2>());
+    runHalves (signal, state.data());
+
+    // The second half, now at the sample before, takes this sample's first sub-sample: y = x + z1 per section.
+    auto y = signal[0].left();
+    for (int k = 0; k < half; ++k)
+        y = y + state[(size_t) (4 * k + 1)];
+    for (int j = 0; j < factor; ++j)
+        pending[(size_t) j] = signal[j].left();
 
     if (silent)
         noteSilentInput();
     else
         silentRuns = 0;
 
-    return signal[0];
+    return y;
 }
 
 template <int factor>
 void MonoOversamplingDecimator<factor>::reset() noexcept
 {
     state.fill (0.0);
+    pending.fill (0.0);
     resting = true;
     silentRuns = 0;
 }
 
+template class MonoOversamplingDecimator<2>;
 template class MonoOversamplingDecimator<4>;
 template class MonoOversamplingDecimator<8>;
 

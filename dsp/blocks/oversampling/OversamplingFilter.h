@@ -75,13 +75,17 @@ private:
 };
 
 /** One channel of the decimation cascade of `StereoOversamplingFilter`, with the same output to the bit as either
-    of its channels, for a mono signal (say, a modulation oscillator). Two consecutive sections share a register:
-    while the first takes sub-sample j, the second takes the first's output for sub-sample j - 1. */
+    of its channels, for a mono signal (say, a modulation oscillator).
+
+    The cascade is split in halves that share a register: while the first half takes this sample's sub-samples,
+    the second half takes the first half's sub-samples of the sample before, kept from the last call. The output
+    needs of the second half only its first sub-sample, one addition per section, which is worked out on its own.
+    Each section runs every sub-sample exactly as the stereo cascade runs it. */
 template <int factor>
 class MonoOversamplingDecimator
 {
 public:
-    static_assert (factor == 4 || factor == 8);
+    static_assert (factor == 2 || factor == 4 || factor == 8);
 
     /** As `StereoOversamplingFilter::downsample` with the same samples on both channels. */
     double downsample (const double* samples) noexcept;
@@ -92,13 +96,15 @@ public:
 
 private:
     static constexpr int numSections = factor == 8 ? 10 : 16;
-    static_assert (numSections % 2 == 0);
+    static constexpr int half = numSections / 2;
 
-    template <std::size_t first>
-    void runPair (double (&signal)[factor]) noexcept;
+    void runHalves (StereoDouble (&signal)[factor], double* z) noexcept;
     void noteSilentInput() noexcept;
 
-    std::array<double, 2 * numSections> state {}; // per pair: z1 first, z1 second, z2 first, z2 second
+    /** Per pair of sections k and k + half: z1 of k, z1 of k + half, z2 of k, z2 of k + half. The first half
+        has taken the last sample, the second half the one before. */
+    std::array<double, 4 * half> state {};
+    std::array<double, factor> pending {}; ///< the first half's output of the last sample
     bool resting = true;
     int silentRuns = 0;
 };

@@ -161,6 +161,9 @@ TEST (MonoOversamplingDecimator, GivesTheStereoCascadesOutputToTheBit)
         EXPECT_FALSE (mono.isResting());
     };
 
+    MonoOversamplingDecimator<2> mono2;
+    StereoOversamplingFilter<2> stereo2;
+    compare (mono2, stereo2, 2);
     MonoOversamplingDecimator<4> mono4;
     StereoOversamplingFilter<4> stereo4;
     compare (mono4, stereo4, 4);
