@@ -33,9 +33,9 @@ void PitchDetectionMod::applyRequestedRange() noexcept
     pitchDetector.setOutput (initialTwiceHz / sampleRate);
 }
 
-double PitchDetectionMod::selectedInput() const noexcept
+double PitchDetectionMod::selectedInput() noexcept
 {
-    switch ((Source) std::clamp ((int) std::lround (valueOf (settings.inputSource)), 0, 5))
+    switch ((Source) sourceChoice.of (valueOf (settings.inputSource), 0, 5))
     {
         case Source::inputLeft: return *inputs.inputLeft;
         case Source::inputRight: return *inputs.inputRight;

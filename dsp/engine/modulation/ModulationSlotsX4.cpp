@@ -538,8 +538,9 @@ double ModulationSlotsX4::process()
                     std::clamp (slot.randomRateBase.next() + sumOfBank (slot, randomRate), 0.0, 1.0);
                 break;
             case ModulatorKind::oscillator:
-                slot.pitchOffset =
-                    std::clamp (slot.coarse.next() / 60.0 + sumOfBank (slot, oscillatorPitch), -2.0, 2.0);
+                if (const auto coarse = slot.coarse.next(); coarse != slot.coarseInUse.semitones)
+                    slot.coarseInUse = { coarse, coarse / 60.0 };
+                slot.pitchOffset = std::clamp (slot.coarseInUse.offset + sumOfBank (slot, oscillatorPitch), -2.0, 2.0);
                 slot.sendLevel = std::clamp (slot.send.next() + sumOfBank (slot, oscillatorSend), 0.0, 1.0);
                 slot.pan = std::clamp (slot.panSend.next() + 2.0 * sumOfBank (slot, oscillatorPan), -1.0, 1.0);
                 slot.phaseShift = std::clamp (slot.phase.next() + sumOfBank (slot, oscillatorPhase), 0.0, 1.0);

@@ -148,6 +148,11 @@ private:
 
         // Own base values, ramped without the amount curve.
         LinearSmoother knob, randomRateBase, coarse, phase, shape, send, panSend;
+        /** The coarse tune last read and its pitch offset (in units of 5 octaves). */
+        struct
+        {
+            double semitones = 0.0, offset = 0.0;
+        } coarseInUse;
 
         // Results of the own-parameter modulation, read by the slot's modulator at the next sample.
         double knobValue = 0.0, knobModulation = 0.0;
