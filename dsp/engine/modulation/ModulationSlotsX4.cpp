@@ -230,6 +230,18 @@ void ModulationSlotsX4::rebuildCrossModulation() noexcept
             cross.magnitude[(size_t) k][(size_t) j] = std::abs (bank.resting[(size_t) i]);
         }
     }
+
+    // The sources with a live amount, in slot order, and for each the pairs of slots that it moves.
+    cross.sourceCount = 0;
+    for (int k = 0; k < slotCount; ++k)
+    {
+        auto pairs = 0u;
+        for (int j = 0; j < slotCount; ++j)
+            if (cross.amount[(size_t) k][(size_t) j] != 0.0)
+                pairs |= 1u << (j / 2);
+        if (pairs != 0)
+            cross.sources[(size_t) cross.sourceCount++] = { k, pairs };
+    }
 }
 
 void ModulationSlotsX4::retargetOwnAmounts (int s)
@@ -490,12 +502,16 @@ double ModulationSlotsX4::process()
 
     alignas (16) double out[slotCount];
     std::copy_n (wiring.outputs, slotCount, out);
-    for (int k = 0; k < slotCount; ++k)
+    for (int i = 0; i < cross.sourceCount; ++i)
     {
+        // Only the sources and pairs with a live amount: every other factor is 1.
+        const auto [k, pairs] = cross.sources[(size_t) i];
         const auto v = StereoDouble::both (values[(size_t) k]);
         const auto one = StereoDouble::both (1.0);
         for (int j = 0; j < slotCount; j += 2)
         {
+            if ((pairs & (1u << (j / 2))) == 0)
+                continue;
             const auto a = StereoDouble::load (&cross.amount[(size_t) k][(size_t) j]);
             const auto magnitude = StereoDouble::load (&cross.magnitude[(size_t) k][(size_t) j]);
             (StereoDouble::load (out + j) * (a * v + one - magnitude)).store (out + j);
