@@ -11,6 +11,8 @@ namespace
 {
 /** MIDI note 76 in equal temperament, the pitch of an oscillator at rest. */
 constexpr double note76Hz = 659.2551138257398;
+/** A cross-modulation source that moves every pair of slots. */
+constexpr unsigned allPairs = (1u << (ModulationSlotsX4::slotCount / 2)) - 1u;
 } // namespace
 
 ModulationSlotsX4::ModulationSlotsX4 (Params& p) : params (p)
@@ -508,13 +510,22 @@ double ModulationSlotsX4::process()
         const auto [k, pairs] = cross.sources[(size_t) i];
         const auto v = StereoDouble::both (values[(size_t) k]);
         const auto one = StereoDouble::both (1.0);
-        for (int j = 0; j < slotCount; j += 2)
+        const auto multiply = [&] (int j)
         {
-            if ((pairs & (1u << (j / 2))) == 0)
-                continue;
             const auto a = StereoDouble::load (&cross.amount[(size_t) k][(size_t) j]);
             const auto magnitude = StereoDouble::load (&cross.magnitude[(size_t) k][(size_t) j]);
             (StereoDouble::load (out + j) * (a * v + one - magnitude)).store (out + j);
+        };
+        if (pairs == allPairs)
+        {
+            for (int j = 0; j < slotCount; j += 2)
+                multiply (j);
+        }
+        else
+        {
+            for (int j = 0; j < slotCount; j += 2)
+                if ((pairs & (1u << (j / 2))) != 0)
+                    multiply (j);
         }
     }
 
