@@ -502,32 +502,39 @@ double ModulationSlotsX4::process()
     if (cross.stale)
         rebuildCrossModulation();
 
-    alignas (16) double out[slotCount];
-    std::copy_n (wiring.outputs, slotCount, out);
+    // The pairs stay in registers, formed from the values as they were written, one at a time.
+    StereoDouble pair[slotCount / 2];
+    for (int p = 0; p < slotCount / 2; ++p)
+        pair[p] = StereoDouble::of (values[(size_t) (2 * p)], values[(size_t) (2 * p + 1)]);
+
     for (int i = 0; i < cross.sourceCount; ++i)
     {
         // Only the sources and pairs with a live amount: every other factor is 1.
         const auto [k, pairs] = cross.sources[(size_t) i];
         const auto v = StereoDouble::both (values[(size_t) k]);
         const auto one = StereoDouble::both (1.0);
-        const auto multiply = [&] (int j)
+        const auto multiply = [&] (int p)
         {
-            const auto a = StereoDouble::load (&cross.amount[(size_t) k][(size_t) j]);
-            const auto magnitude = StereoDouble::load (&cross.magnitude[(size_t) k][(size_t) j]);
-            (StereoDouble::load (out + j) * (a * v + one - magnitude)).store (out + j);
+            const auto a = StereoDouble::load (&cross.amount[(size_t) k][(size_t) (2 * p)]);
+            const auto magnitude = StereoDouble::load (&cross.magnitude[(size_t) k][(size_t) (2 * p)]);
+            pair[p] = pair[p] * (a * v + one - magnitude);
         };
         if (pairs == allPairs)
         {
-            for (int j = 0; j < slotCount; j += 2)
-                multiply (j);
+            for (int p = 0; p < slotCount / 2; ++p)
+                multiply (p);
         }
         else
         {
-            for (int j = 0; j < slotCount; j += 2)
-                if ((pairs & (1u << (j / 2))) != 0)
-                    multiply (j);
+            for (int p = 0; p < slotCount / 2; ++p)
+                if ((pairs & (1u << p)) != 0)
+                    multiply (p);
         }
     }
+
+    alignas (16) double out[slotCount];
+    for (int p = 0; p < slotCount / 2; ++p)
+        pair[p].store (out + 2 * p);
 
     for (int j = 0; j < slotCount; ++j)
     {
