@@ -131,64 +131,71 @@ bool PitchDetector::windowsInOneStretch (int lag) const noexcept
     return lag > 0 && newer + 1 >= lag && older + 1 >= lag;
 }
 
-void PitchDetector::squareDifferences (int lagA, int lagB, double& a, double& b) const noexcept
+template <int count>
+void PitchDetector::squareDifferences (const int* lags, double* out) const noexcept
 {
 #if SONDREL_STEREO_SSE2
-    if (! windowsInOneStretch (lagA) || ! windowsInOneStretch (lagB))
+    auto oneStretch = true;
+    for (int k = 0; k < count; ++k)
+        oneStretch = oneStretch && windowsInOneStretch (lags[k]);
+    if (oneStretch)
     {
-        a = squareDifference (lagA);
-        b = squareDifference (lagB);
+        // Lags whose windows do not cross the ring's end: each is summed exactly as `squareDifference` sums it,
+        // in one stretch, and the lags' sums run side by side so that none waits on its own adds.
+        const auto* p = ring.data() + ((writeIndex - 1) & ringMask);
+        const double* q[count];
+        __m128d products[count], energies[count];
+        auto shortest = lags[0];
+        for (int k = 0; k < count; ++k)
+        {
+            q[k] = ring.data() + ((writeIndex - 1 - lags[k]) & ringMask);
+            products[k] = energies[k] = _mm_setzero_pd();
+            shortest = std::min (shortest, lags[k]);
+        }
+
+        const auto step = [p] (const double* from, int i, __m128d x, __m128d xx, __m128d& product, __m128d& energy)
+        {
+            const auto y = _mm_loadu_pd (from - i - 1);
+            product = _mm_add_pd (product, _mm_mul_pd (x, y));
+            energy = _mm_add_pd (energy, _mm_add_pd (xx, _mm_mul_pd (y, y)));
+        };
+
+        auto i = 0;
+        for (; i + 1 < shortest; i += 2)
+        {
+            const auto x = _mm_loadu_pd (p - i - 1);
+            const auto xx = _mm_mul_pd (x, x);
+            for (int k = 0; k < count; ++k)
+                step (q[k], i, x, xx, products[k], energies[k]);
+        }
+
+        for (int k = 0; k < count; ++k)
+        {
+            auto at = i;
+            for (; at + 1 < lags[k]; at += 2)
+            {
+                const auto x = _mm_loadu_pd (p - at - 1);
+                step (q[k], at, x, _mm_mul_pd (x, x), products[k], energies[k]);
+            }
+
+            // Lane 1 holds the even steps, the sum that a stretch's odd last sample joins.
+            auto product0 = _mm_cvtsd_f64 (_mm_unpackhi_pd (products[k], products[k]));
+            auto energy0 = _mm_cvtsd_f64 (_mm_unpackhi_pd (energies[k], energies[k]));
+            const auto product1 = _mm_cvtsd_f64 (products[k]), energy1 = _mm_cvtsd_f64 (energies[k]);
+            for (; at < lags[k]; ++at)
+            {
+                product0 += p[-at] * q[k][-at];
+                energy0 += p[-at] * p[-at] + q[k][-at] * q[k][-at];
+            }
+            const auto productSum = product0 + product1;
+            const auto energySum = energy0 + energy1;
+            out[k] = energySum != 0.0 ? 2.0 * productSum / energySum : 0.0;
+        }
         return;
     }
-
-    // Two lags whose windows do not cross the ring's end: each is summed exactly as `squareDifference` sums
-    // it, in one stretch, and the two lags' sums run side by side so that neither waits on its own adds.
-    const auto* p = ring.data() + ((writeIndex - 1) & ringMask);
-    const auto* qA = ring.data() + ((writeIndex - 1 - lagA) & ringMask);
-    const auto* qB = ring.data() + ((writeIndex - 1 - lagB) & ringMask);
-    auto productsA = _mm_setzero_pd(), energiesA = _mm_setzero_pd();
-    auto productsB = _mm_setzero_pd(), energiesB = _mm_setzero_pd();
-
-    const auto step = [p] (const double* q, int i, __m128d& products, __m128d& energies)
-    {
-        const auto x = _mm_loadu_pd (p - i - 1), y = _mm_loadu_pd (q - i - 1);
-        products = _mm_add_pd (products, _mm_mul_pd (x, y));
-        energies = _mm_add_pd (energies, _mm_add_pd (_mm_mul_pd (x, x), _mm_mul_pd (y, y)));
-    };
-    const auto finish = [p] (const double* q, int lag, int i, __m128d products, __m128d energies)
-    {
-        // Lane 1 holds the even steps, the sum that a stretch's odd last sample joins.
-        auto product0 = _mm_cvtsd_f64 (_mm_unpackhi_pd (products, products));
-        auto energy0 = _mm_cvtsd_f64 (_mm_unpackhi_pd (energies, energies));
-        const auto product1 = _mm_cvtsd_f64 (products), energy1 = _mm_cvtsd_f64 (energies);
-        for (; i < lag; ++i)
-        {
-            product0 += p[-i] * q[-i];
-            energy0 += p[-i] * p[-i] + q[-i] * q[-i];
-        }
-        const auto productSum = product0 + product1;
-        const auto energySum = energy0 + energy1;
-        return energySum != 0.0 ? 2.0 * productSum / energySum : 0.0;
-    };
-
-    auto i = 0;
-    for (; i + 1 < lagA && i + 1 < lagB; i += 2)
-    {
-        step (qA, i, productsA, energiesA);
-        step (qB, i, productsB, energiesB);
-    }
-    auto iA = i, iB = i;
-    for (; iA + 1 < lagA; iA += 2)
-        step (qA, iA, productsA, energiesA);
-    for (; iB + 1 < lagB; iB += 2)
-        step (qB, iB, productsB, energiesB);
-
-    a = finish (qA, lagA, iA, productsA, energiesA);
-    b = finish (qB, lagB, iB, productsB, energiesB);
-#else
-    a = squareDifference (lagA);
-    b = squareDifference (lagB);
 #endif
+    for (int k = 0; k < count; ++k)
+        out[k] = squareDifference (lags[k]);
 }
 
 void PitchDetector::fillDifferences (int lo, int hi) noexcept
@@ -210,15 +217,28 @@ void PitchDetector::fillDifferences (int lo, int hi) noexcept
                 note (lag);
 
         auto k = 0;
-        for (; k + 1 < count; k += 2)
+        double results[4];
+        const auto take = [&] (int n)
         {
-            auto& a = differences[(size_t) pending[(size_t) k]];
-            auto& b = differences[(size_t) pending[(size_t) k + 1]];
-            squareDifferences (pending[(size_t) k], pending[(size_t) k + 1], a.value, b.value);
-            a.version = b.version = ringVersion;
+            for (int m = 0; m < n; ++m)
+                differences[(size_t) pending[(size_t) (k + m)]] = { results[m], ringVersion };
+            k += n;
+        };
+        for (; k + 3 < count;)
+        {
+            squareDifferences<4> (pending.data() + k, results);
+            take (4);
+        }
+        if (k + 1 < count)
+        {
+            squareDifferences<2> (pending.data() + k, results);
+            take (2);
         }
         if (k < count)
-            differences[(size_t) pending[(size_t) k]] = { squareDifference (pending[(size_t) k]), ringVersion };
+        {
+            squareDifferences<1> (pending.data() + k, results);
+            take (1);
+        }
     }
 }
 

@@ -53,8 +53,9 @@ private:
     int distance (int from, int to) const noexcept { return (from - to) & ringMask; }
     double squareDifference (int lag) const noexcept;
     bool windowsInOneStretch (int lag) const noexcept;
-    /** `squareDifference` of two lags at once, each to the bit. */
-    void squareDifferences (int lagA, int lagB, double& a, double& b) const noexcept;
+    /** `squareDifference` of `count` lags at once, each to the bit. */
+    template <int count>
+    void squareDifferences (const int* lags, double* out) const noexcept;
     /** Brings `differences` up to date for the lags that `searchLags (lo, hi)` reads: each lag is worked
         out once while the ring stays as it is, as the searches of one sample overlap. */
     void fillDifferences (int lo, int hi) noexcept;
