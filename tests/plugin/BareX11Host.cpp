@@ -3,10 +3,12 @@
 // window hint is changed, and the editor is idled from a timer. The window manager handles the window
 // like any other. The tests drive it with xdotool.
 //
-//     bare-x11-host PLUGIN.so [--seconds N] [--keep-size]
+//     bare-x11-host PLUGIN.so [--seconds N] [--keep-size | --hold-child]
 //
-// With --keep-size the host agrees to every size the editor asks for but leaves its own window as it is,
-// as some hosts do until the user resizes the window. The window is named "bare-x11-host".
+// The host agrees to every size the editor asks for and resizes its own window to it. With --keep-size it leaves
+// its own window as it is, as some hosts do until the user resizes it. With --hold-child it also puts the
+// plug-in's window back to the size that it had when it was opened, as a host does that lays out the child window
+// by a size it recorded once. The window is named "bare-x11-host".
 
 #include <pluginterfaces/vst2.x/aeffect.h>
 
@@ -27,9 +29,26 @@ struct Host
     Display* display = nullptr;
     ::Window window = 0;
     bool keepSize = false;
+    bool holdChild = false;
+    int childWidth = 0, childHeight = 0; // the plug-in's window when the editor was opened
+    int width = 0, height = 0;           // of our window, as last seen
+    bool layOutChild = false;            // in the pass of the loop after our window changed its size
 };
 
 Host host;
+
+/** The plug-in's window: the first child of ours. */
+::Window childOf (::Window window)
+{
+    ::Window root = 0, parent = 0, child = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree (host.display, window, &root, &parent, &children, &count) != 0 && count > 0)
+        child = children[0];
+    if (children != nullptr)
+        XFree (children);
+    return child;
+}
 
 VstIntPtr hostCallback (AEffect*, int opcode, int index, VstIntPtr value, void* const ptr, float)
 {
@@ -67,7 +86,7 @@ int main (int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::fprintf (stderr, "usage: bare-x11-host PLUGIN.so [--seconds N] [--keep-size]\n");
+        std::fprintf (stderr, "usage: bare-x11-host PLUGIN.so [--seconds N] [--keep-size | --hold-child]\n");
         return 2;
     }
 
@@ -79,6 +98,8 @@ int main (int argc, char** argv)
             seconds = std::stod (argv[++i]);
         else if (argument == "--keep-size")
             host.keepSize = true;
+        else if (argument == "--hold-child")
+            host.holdChild = true;
     }
 
     void* library = dlopen (argv[1], RTLD_NOW | RTLD_LOCAL);
@@ -127,6 +148,8 @@ int main (int argc, char** argv)
         if (event.type == MapNotify)
             break;
 
+    host.childWidth = host.width = width;
+    host.childHeight = host.height = height;
     dispatch (effect, effEditOpen, 0, 0, reinterpret_cast<void*> (host.window));
     std::printf ("editor open in 0x%lx\n", host.window);
     std::fflush (stdout);
@@ -140,7 +163,22 @@ int main (int argc, char** argv)
             XNextEvent (host.display, &event);
             if (event.type == ClientMessage && static_cast<Atom> (event.xclient.data.l[0]) == deleteWindow)
                 open = false;
+            if (event.type == ConfigureNotify && event.xconfigure.window == host.window
+                && (event.xconfigure.width != host.width || event.xconfigure.height != host.height))
+            {
+                host.width = event.xconfigure.width;
+                host.height = event.xconfigure.height;
+                host.layOutChild = host.holdChild;
+            }
         }
+
+        if (const auto child = childOf (host.window); host.layOutChild && child != 0)
+        {
+            XResizeWindow (host.display, child, static_cast<unsigned int> (host.childWidth),
+                           static_cast<unsigned int> (host.childHeight));
+            XFlush (host.display);
+        }
+        host.layOutChild = false;
 
         dispatch (effect, effEditIdle);
         std::this_thread::sleep_for (std::chrono::milliseconds (15)); // a host's idle timer

@@ -1,5 +1,7 @@
 #include "ui/editor/PluginScaler.h"
 
+#include "ui/kit/HostWindow.h"
+
 #include <algorithm>
 
 PluginScaler::PluginScaler (PluginPreferences& preferencesToUse, juce::AudioProcessorEditor& editorToScale,
@@ -14,6 +16,7 @@ PluginScaler::PluginScaler (PluginPreferences& preferencesToUse, juce::AudioProc
 
 PluginScaler::~PluginScaler()
 {
+    stopTimer();
     preferencesListener.reset();
     editor.removeComponentListener (this);
     editor.removeKeyListener (this);
@@ -37,9 +40,62 @@ void PluginScaler::applyScale()
     appliedScale = percent;
     const auto factor = static_cast<float> (std::max (percent, lowestScale)) / 100.0f;
     content.setTransform (juce::AffineTransform::scale (factor));
-    editor.setSize (static_cast<int> (static_cast<float> (designWidth) * factor),
-                    static_cast<int> (static_cast<float> (designHeight) * factor));
+    askedSize = { static_cast<int> (static_cast<float> (designWidth) * factor),
+                  static_cast<int> (static_cast<float> (designHeight) * factor) };
+    editor.setSize (askedSize.x, askedSize.y);
     content.setSize (designWidth, designHeight);
+    watchTheSize();
+}
+
+void PluginScaler::componentMovedOrResized (juce::Component& component, bool, bool wasResized)
+{
+    if (&component == &editor && wasResized)
+        watchTheSize();
+}
+
+void PluginScaler::watchTheSize()
+{
+    // Long enough for a host to lay its window out once more, and for the framework to hear of it.
+    watchUntil = juce::Time::getMillisecondCounter() + 2000;
+    if (! isTimerRunning())
+        startTimer (100);
+}
+
+void PluginScaler::timerCallback()
+{
+    if (juce::Time::getMillisecondCounter() > watchUntil || appliedScale == 0)
+    {
+        stopTimer();
+        return;
+    }
+
+    auto* peer = editor.getPeer();
+    if (peer == nullptr)
+        return;
+
+    // The editor given another size by the host's wrapper, or its window by the host, behind the wrapper's back.
+    const auto editorHasAnother = editor.getWidth() != askedSize.x || editor.getHeight() != askedSize.y;
+    const auto area = peer->getComponent().getLocalArea (&editor, editor.getLocalBounds());
+    const auto windowHasAnother =
+        peer->getBounds().getWidth() != area.getRight() || peer->getBounds().getHeight() != area.getBottom();
+    if (! editorHasAnother && ! windowHasAnother)
+        return;
+
+    // A host that gives another size every time keeps it, rather than making us ask for ever.
+    constexpr int mostReasksPerSecond = 4;
+    const auto now = juce::Time::getMillisecondCounter();
+    if (now - reasksSince > 1000)
+    {
+        reasksSince = now;
+        recentReasks = 0;
+    }
+    if (++recentReasks > mostReasksPerSecond)
+        return;
+
+    if (editorHasAnother)
+        editor.setSize (askedSize.x, askedSize.y); // the wrapper passes it on to the host and the window
+    else
+        giveWindowTheSize (*peer, { area.getRight(), area.getBottom() });
 }
 
 void PluginScaler::setScale (int percent)

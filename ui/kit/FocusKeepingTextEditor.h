@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/HostWindowFocus.h"
+#include "ui/kit/HostWindow.h"
 
 /** A text editor that keeps the keyboard focus that a click or the code gave it, in a host that embeds the
     editor's window in a window of its own.

@@ -1,6 +1,6 @@
 #include "ui/modulation/ModulationMenu.h"
 
-#include "ui/kit/HostWindowFocus.h"
+#include "ui/kit/HostWindow.h"
 #include "ui/modulation/ExpandingModUI.h"
 #include "ui/modulation/ModulationSlot.h"
 

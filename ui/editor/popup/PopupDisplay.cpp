@@ -1,6 +1,6 @@
 #include "ui/editor/popup/PopupDisplay.h"
 
-#include "ui/kit/HostWindowFocus.h"
+#include "ui/kit/HostWindow.h"
 
 #include <stdexcept>
 
