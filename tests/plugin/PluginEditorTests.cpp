@@ -68,6 +68,20 @@ public:
         return waitUntil ([&] { return ! sameIn (picture(), before, area); }, std::chrono::seconds (60));
     }
 
+    /** Clicks at `at` until `area` of the editor's picture changes: a click that lands while a slow build is still
+        busy elsewhere (opening the browser, say) is given again. */
+    bool clickUntilChanged (juce::Point<int> at, juce::Rectangle<int> area) const
+    {
+        const auto before = picture();
+        for (int attempt = 0; attempt < 6; ++attempt)
+        {
+            click (at);
+            if (waitUntil ([&] { return ! sameIn (picture(), before, area); }, std::chrono::seconds (10)))
+                return true;
+        }
+        return false;
+    }
+
     /** Waits until `area` of the editor's picture is that of `before` again. */
     bool waitForReturn (const juce::Image& before, juce::Rectangle<int> area) const
     {
@@ -154,13 +168,8 @@ juce::File dataFolder()
 /** Opens the browser, clicks its name field and waits until the field has the focus (its placeholder goes). */
 bool clickTheNameField (const DrivenEditor& editor)
 {
-    auto before = editor.picture();
-    editor.click (At::browserButton);
-    if (! editor.waitForChange (before, At::browserList))
-        return false;
-    before = editor.picture();
-    editor.click (At::nameField);
-    return editor.waitForChange (before, At::nameFieldText);
+    return editor.clickUntilChanged (At::browserButton, At::browserList)
+           && editor.clickUntilChanged (At::nameField, At::nameFieldText);
 }
 } // namespace
 
@@ -206,12 +215,20 @@ TEST (PluginEditors, ANameTypedInTheBrowserIsSavedAsAPreset)
         ASSERT_TRUE (editor.isReady()) << plugin.format << ": the editor's window did not appear";
 
         ASSERT_TRUE (clickTheNameField (editor)) << plugin.format << ": the name field did not take the focus";
+        const auto empty = editor.picture();
         editor.type ("Pad");
-        editor.click (At::saveButton);
-
-        const auto preset = dataFolder().getChildFile ("presets/Pad.preset");
-        ASSERT_TRUE (waitUntil ([&] { return preset.existsAsFile(); }, std::chrono::seconds (60)))
+        ASSERT_TRUE (editor.waitForChange (empty, At::nameFieldText))
             << plugin.format << ": typing did not reach the field";
+
+        // The button is enabled once the field has told of its text, which may come after a click given at once:
+        // a click on a disabled button, or after the save, does nothing.
+        const auto preset = dataFolder().getChildFile ("presets/Pad.preset");
+        for (int attempt = 0; attempt < 6 && ! preset.existsAsFile(); ++attempt)
+        {
+            editor.click (At::saveButton);
+            (void) waitUntil ([&] { return preset.existsAsFile(); }, std::chrono::seconds (10));
+        }
+        ASSERT_TRUE (preset.existsAsFile()) << plugin.format << ": the preset was not saved";
 
         const auto tags = juce::JSON::parse (preset)["tags"];
         ASSERT_TRUE (tags.isArray()) << plugin.format;

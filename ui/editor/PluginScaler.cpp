@@ -1,7 +1,5 @@
 #include "ui/editor/PluginScaler.h"
 
-#include "ui/kit/HostWindow.h"
-
 #include <algorithm>
 
 PluginScaler::PluginScaler (PluginPreferences& preferencesToUse, juce::AudioProcessorEditor& editorToScale,
@@ -69,16 +67,16 @@ void PluginScaler::timerCallback()
         return;
     }
 
+    // The editor given another size by the host's wrapper, or its window made too small for it by the host, behind
+    // the wrapper's back (a window larger than the editor may hold more than the editor: it is left alone).
     auto* peer = editor.getPeer();
-    if (peer == nullptr)
-        return;
-
-    // The editor given another size by the host's wrapper, or its window by the host, behind the wrapper's back.
     const auto editorHasAnother = editor.getWidth() != askedSize.x || editor.getHeight() != askedSize.y;
-    const auto area = peer->getComponent().getLocalArea (&editor, editor.getLocalBounds());
-    const auto windowHasAnother =
-        peer->getBounds().getWidth() != area.getRight() || peer->getBounds().getHeight() != area.getBottom();
-    if (! editorHasAnother && ! windowHasAnother)
+    const auto area =
+        peer != nullptr ? peer->getComponent().getLocalArea (&editor, editor.getLocalBounds()) : juce::Rectangle<int>();
+    const auto windowIsTooSmall =
+        peer != nullptr
+        && (peer->getBounds().getWidth() < area.getRight() || peer->getBounds().getHeight() < area.getBottom());
+    if (! editorHasAnother && ! windowIsTooSmall)
         return;
 
     // A host that gives another size every time keeps it, rather than making us ask for ever.
@@ -94,8 +92,8 @@ void PluginScaler::timerCallback()
 
     if (editorHasAnother)
         editor.setSize (askedSize.x, askedSize.y); // the wrapper passes it on to the host and the window
-    else
-        giveWindowTheSize (*peer, { area.getRight(), area.getBottom() });
+    else if (peer != nullptr)                      // tells the framework of the size as it gives it to the window
+        peer->setBounds (peer->getBounds().withSize (area.getRight(), area.getBottom()), false);
 }
 
 void PluginScaler::setScale (int percent)

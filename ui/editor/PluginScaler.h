@@ -13,8 +13,8 @@
     Ctrl with "=" or "+" and Ctrl with "-" step the scale; Ctrl with the grave accent saves screenshots of
     the content at six sizes into a folder that the user picks. Message thread only.
 
-    The editor keeps the size that it asked for: when its window is given another (a host that lays out the
-    window by a size it recorded, say), the editor asks for its own again, so that the window follows it. */
+    The editor keeps the size that it asked for: when it is given another, or its window is left smaller (a host
+    that lays out the window by a size it recorded, say), it asks for its own again, so that the window follows. */
 class PluginScaler : public juce::KeyListener, public juce::ComponentListener, private juce::Timer
 {
 public:

@@ -105,26 +105,11 @@ bool hostWindowTookTheFocusFromAClick (const juce::Component& component)
            && y < attributes.height;
 }
 
-void giveWindowTheSize (juce::ComponentPeer& peer, juce::Point<int> size)
-{
-    const Connection connection;
-    if (connection.display == nullptr || size.x <= 0 || size.y <= 0)
-        return;
-
-    const auto scale = peer.getPlatformScaleFactor();
-    const auto window = reinterpret_cast<::Window> (peer.getNativeHandle());
-    XResizeWindow (connection.display, window, static_cast<unsigned int> (juce::roundToInt (size.x * scale)),
-                   static_cast<unsigned int> (juce::roundToInt (size.y * scale)));
-    // Closing the connection sends the request; the framework hears of the new size as of any other.
-}
-
 #else
 
 bool hostWindowTookTheFocusFromAClick (const juce::Component&)
 {
     return false;
 }
-
-void giveWindowTheSize (juce::ComponentPeer&, juce::Point<int>) {}
 
 #endif

@@ -2,9 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// What the editor arranges itself in a host that embeds its window in a window of the host's.
-//
-// Keyboard focus. Under a click-to-focus
+// Keyboard focus in a host that embeds the editor's X window in a window of its own. Under a click-to-focus
 // window manager, every click in the editor moves the X focus to the host's top-level window (and the host may
 // move it back). The framework takes that for a loss of focus: nothing in the editor keeps it, and what closes
 // when it loses the focus closes. These let a component keep the focus that the click gave it.
@@ -21,8 +19,3 @@ bool takeFocusBack (juce::Component& component);
 /** When nothing has the focus because the host's window took it for a click in ours, gives it back to
     `component` and returns true. Call it where `component` is told that it lost the focus. */
 bool takeFocusBackFromTheHost (juce::Component& component);
-
-/** Size. Gives the native window of `peer` this size, in the peer's own units, when it has another: a host may lay
-    the window out at a size of its own after the plug-in asked for a new one, and the framework, which reads the
-    window's size only when told of a change, may then miss it. Does nothing on other systems. */
-void giveWindowTheSize (juce::ComponentPeer& peer, juce::Point<int> size);
