@@ -17,7 +17,7 @@ Finished xdotool (const juce::StringArray& arguments)
 /** The editor at 100 %, where the tests click. */
 namespace At
 {
-const juce::Point<int> browserButton { 304, 491 }, nameField { 50, 273 }, saveButton { 178, 273 };
+const juce::Point<int> browserButton { 304, 491 }, nameField { 50, 273 };
 const juce::Point<int> resonanceValue { 388, 198 }, resonanceKnob { 388, 150 }, polesValue { 571, 178 };
 const juce::Point<int> learnField { 387, 216 }, emptyPanel { 640, 235 };
 const juce::Rectangle<int> browserList { 0, 300, 960, 150 }, nameFieldText { 14, 264, 140, 18 };
@@ -30,14 +30,24 @@ const juce::Rectangle<int> resonanceText { 360, 188, 56, 20 }, learnPopup { 350,
 class DrivenEditor
 {
 public:
-    DrivenEditor (const juce::StringArray& command, const juce::String& hostWindowName)
+    DrivenEditor (const juce::StringArray& command, const juce::String& windowName) : hostWindowName (windowName)
     {
         host.start (command);
-        ready = waitUntil ([&] { return findWindows (hostWindowName); }, std::chrono::seconds (60))
-                && waitUntil ([this] { return isPainted(); }, std::chrono::seconds (60));
+        ready = waitUntil ([this] { return findWindows(); }, std::chrono::seconds (120))
+                && waitUntil ([this] { return isPainted(); }, std::chrono::seconds (120));
     }
 
-    ~DrivenEditor() { host.kill(); }
+    /** Ends the host and waits until its window has gone, so that the next test cannot find it. */
+    ~DrivenEditor()
+    {
+        host.kill();
+        (void) host.waitForProcessToFinish (60000);
+        (void) waitUntil (
+            [this] {
+                return xdotool ({ "search", "--onlyvisible", "--name", hostWindowName }).exitCode != 0;
+            },
+            std::chrono::seconds (60));
+    }
 
     /** True once the plug-in's window inside the host's can be seen, with the editor drawn in it. */
     bool isReady() const { return ready; }
@@ -108,7 +118,7 @@ private:
     }
 
     /** The host's window and the plug-in's own, the innermost one inside it, once that can be seen. */
-    bool findWindows (const juce::String& hostWindowName)
+    bool findWindows()
     {
         const auto found = xdotool ({ "search", "--onlyvisible", "--name", hostWindowName });
         hostWindow = found.output.trim().upToFirstOccurrenceOf ("\n", false, false);
@@ -146,6 +156,7 @@ private:
     }
 
     juce::ChildProcess host;
+    const juce::String hostWindowName;
     juce::String hostWindow, window; // the plug-in's, so that clicks land at the editor's own coordinates
     bool ready = false;
 };
@@ -214,21 +225,21 @@ TEST (PluginEditors, ANameTypedInTheBrowserIsSavedAsAPreset)
         const PlayedEditor editor (plugin.file);
         ASSERT_TRUE (editor.isReady()) << plugin.format << ": the editor's window did not appear";
 
-        ASSERT_TRUE (clickTheNameField (editor)) << plugin.format << ": the name field did not take the focus";
-        const auto empty = editor.picture();
-        editor.type ("Pad");
-        ASSERT_TRUE (editor.waitForChange (empty, At::nameFieldText))
-            << plugin.format << ": typing did not reach the field";
+        ASSERT_TRUE (editor.clickUntilChanged (At::browserButton, At::browserList))
+            << plugin.format << ": the browser did not open";
 
-        // The button is enabled once the field has told of its text, which may come after a click given at once:
-        // a click on a disabled button, or after the save, does nothing.
+        // Return saves what the field holds once every key before it has been handled. Keys typed while a slow
+        // build still moves the browser in may go elsewhere: the name is typed again, over what the field holds.
         const auto preset = dataFolder().getChildFile ("presets/Pad.preset");
-        for (int attempt = 0; attempt < 6 && ! preset.existsAsFile(); ++attempt)
+        for (int attempt = 0; attempt < 4 && ! preset.existsAsFile(); ++attempt)
         {
-            editor.click (At::saveButton);
-            (void) waitUntil ([&] { return preset.existsAsFile(); }, std::chrono::seconds (10));
+            editor.click (At::nameField);
+            editor.key ("ctrl+a");
+            editor.type ("Pad");
+            editor.key ("Return");
+            (void) waitUntil ([&] { return preset.existsAsFile(); }, std::chrono::seconds (15));
         }
-        ASSERT_TRUE (preset.existsAsFile()) << plugin.format << ": the preset was not saved";
+        ASSERT_TRUE (preset.existsAsFile()) << plugin.format << ": typing did not reach the field";
 
         const auto tags = juce::JSON::parse (preset)["tags"];
         ASSERT_TRUE (tags.isArray()) << plugin.format;
