@@ -60,7 +60,9 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
     // as an edit, on a thread that is not the host's.
     const auto restoredOffMessageThread = fromState && ! juce::MessageManager::existsAndIsCurrentThread();
 
-    if (! restoredOffMessageThread)
+    // The constructor tells of its own preset itself: a notice queued from there would run on the message
+    // thread while a host may still be building the processor on its own.
+    if (constructed && ! restoredOffMessageThread)
         hostNotifier.trigger();
 
     // A host may restore on a thread of its own: the record and the names are set here, under their locks, so

@@ -137,7 +137,7 @@ TEST (TypedBroadcaster, ACallbackMayTakeALockWhoseHolderSendsAndUnregistersMeanw
     // meanwhile sends and drops another listener. No lock of the broadcaster is held while a callback runs, so
     // neither waits for the other.
     TypedBroadcaster<int> broadcaster;
-    std::timed_mutex listLock;
+    std::mutex listLock;
     juce::WaitableEvent entered, held;
     auto other = std::make_unique<TypedListener<int>> (broadcaster, [] (const int&) {});
     std::vector<int> values;
@@ -151,7 +151,10 @@ TEST (TypedBroadcaster, ACallbackMayTakeALockWhoseHolderSendsAndUnregistersMeanw
                                          return;
                                      entered.signal();
                                      held.wait (20000);
-                                     tookTheLock = listLock.try_lock_for (std::chrono::seconds (5));
+                                     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds (5);
+                                     while (! (tookTheLock = listLock.try_lock())
+                                            && std::chrono::steady_clock::now() < until)
+                                         std::this_thread::yield();
                                      if (tookTheLock)
                                          listLock.unlock();
                                  });
