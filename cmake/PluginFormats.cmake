@@ -15,33 +15,79 @@ else()
             "or set SONDREL_VST2_SDK")
     endif()
 
-    # fst gives placeholder values to four opcodes that JUCE uses. They are renamed round the include
-    # and declared again with their real values, so that neither the plug-in nor the host sends a dummy.
-    # Its speaker arrangement and pin properties are shorter than the ones JUCE allocates and fills, so they
-    # are declared again too.
+    # fst leaves the constants it is unsure of at placeholder values (100000 and up, or 0 for flags), which
+    # JUCE's plug-in and host would send and compare. Each is renamed round the include and declared again
+    # with the value that the VST 2.4 interface publishes, as "name type value". Its speaker arrangement and
+    # pin properties are shorter than the ones JUCE allocates and fills, so they are declared again too.
+    set(host t_fstHostOpcode)
+    set(speaker t_fstSpeakerArrangementType)
+    set(smpte t_fstSmpteFrameRates)
+    set(vst2_constants
+        "audioMasterIdle ${host} 3" "audioMasterPinConnected ${host} 4" "audioMasterSetTime ${host} 9"
+        "audioMasterGetNumAutomatableParameters ${host} 11" "audioMasterGetParameterQuantization ${host} 12"
+        "audioMasterIOChanged ${host} 13" "audioMasterNeedIdle ${host} 14" "audioMasterGetInputLatency ${host} 18"
+        "audioMasterGetOutputLatency ${host} 19" "audioMasterGetPreviousPlug ${host} 20"
+        "audioMasterGetNextPlug ${host} 21" "audioMasterWillReplaceOrAccumulate ${host} 22"
+        "audioMasterGetAutomationState ${host} 24" "audioMasterOfflineStart ${host} 25"
+        "audioMasterOfflineRead ${host} 26" "audioMasterOfflineWrite ${host} 27"
+        "audioMasterOfflineGetCurrentPass ${host} 28" "audioMasterOfflineGetCurrentMetaPass ${host} 29"
+        "audioMasterSetOutputSampleRate ${host} 30" "audioMasterGetOutputSpeakerArrangement ${host} 31"
+        "audioMasterVendorSpecific ${host} 35" "audioMasterSetIcon ${host} 36" "audioMasterGetLanguage ${host} 38"
+        "audioMasterOpenWindow ${host} 39" "audioMasterCloseWindow ${host} 40" "audioMasterGetDirectory ${host} 41"
+        "audioMasterUpdateDisplay ${host} 42" "audioMasterOpenFileSelector ${host} 45"
+        "audioMasterCloseFileSelector ${host} 46" "audioMasterEditFile ${host} 47"
+        "audioMasterGetChunkFile ${host} 48" "audioMasterGetInputSpeakerArrangement ${host} 49"
+        "effEditDraw int 16" "effEditMouse int 17" "effEditTop int 20" "effEditSleep int 21"
+        "effConnectInput int 31" "effConnectOutput int 32" "effSetBypass int 44" "effGetTailSize int 52"
+        "effIdle int 53" "effKeysRequired int 57" "effBeginSetProgram int 67" "effEndSetProgram int 68"
+        "effGetNumMidiInputChannels int 78" "effGetNumMidiOutputChannels int 79"
+        "kSpeakerArrStereoSurround ${speaker} 2" "kSpeakerArrStereoCenter ${speaker} 3"
+        "kSpeakerArrStereoSide ${speaker} 4" "kSpeakerArrStereoCLfe ${speaker} 5" "kSpeakerArr30Cine ${speaker} 6"
+        "kSpeakerArr30Music ${speaker} 7" "kSpeakerArr31Cine ${speaker} 8" "kSpeakerArr31Music ${speaker} 9"
+        "kSpeakerArr40Cine ${speaker} 10" "kSpeakerArr40Music ${speaker} 11" "kSpeakerArr41Cine ${speaker} 12"
+        "kSpeakerArr41Music ${speaker} 13" "kSpeakerArr50 ${speaker} 14" "kSpeakerArr51 ${speaker} 15"
+        "kSpeakerArr60Cine ${speaker} 16" "kSpeakerArr60Music ${speaker} 17" "kSpeakerArr61Cine ${speaker} 18"
+        "kSpeakerArr61Music ${speaker} 19" "kSpeakerArr70Cine ${speaker} 20" "kSpeakerArr70Music ${speaker} 21"
+        "kSpeakerArr71Cine ${speaker} 22" "kSpeakerArr71Music ${speaker} 23" "kSpeakerArr80Cine ${speaker} 24"
+        "kSpeakerArr80Music ${speaker} 25" "kSpeakerArr81Cine ${speaker} 26" "kSpeakerArr81Music ${speaker} 27"
+        "kSpeakerC ${speaker} 3" "kSpeakerLfe ${speaker} 4" "kSpeakerLs ${speaker} 5" "kSpeakerRs ${speaker} 6"
+        "kSpeakerLc ${speaker} 7" "kSpeakerRc ${speaker} 8" "kSpeakerS ${speaker} 9" "kSpeakerSl ${speaker} 10"
+        "kSpeakerSr ${speaker} 11" "kSpeakerTm ${speaker} 12" "kSpeakerTfl ${speaker} 13"
+        "kSpeakerTfc ${speaker} 14" "kSpeakerTfr ${speaker} 15" "kSpeakerTrl ${speaker} 16"
+        "kSpeakerTrc ${speaker} 17" "kSpeakerTrr ${speaker} 18" "kSpeakerLfe2 ${speaker} 19"
+        "kSpeakerUndefined int 0x7fffffff"
+        "kVstAutomationWriting int 64" "kVstAutomationReading int 128" "kVstAutomationUnsupported int 0"
+        "kVstPinIsActive int 1" "kVstPinIsStereo int 2" "kVstPinUseSpeaker int 4"
+        "kVstSmpte24fps ${smpte} 0" "kVstSmpte25fps ${smpte} 1" "kVstSmpte2997fps ${smpte} 2"
+        "kVstSmpte30fps ${smpte} 3" "kVstSmpte2997dfps ${smpte} 4" "kVstSmpte30dfps ${smpte} 5"
+        "kVstSmpteFilm16mm ${smpte} 6" "kVstSmpteFilm35mm ${smpte} 7" "kVstSmpte239fps ${smpte} 10"
+        "kVstSmpte249fps ${smpte} 11" "kVstSmpte599fps ${smpte} 12" "kVstSmpte60fps ${smpte} 13"
+        "kVstProcessLevelUser int 1" "kVstLangEnglish int 1")
+    set(renamed "")
+    set(restored "")
+    set(declared "")
+    foreach(entry IN LISTS vst2_constants)
+        string(REPLACE " " ";" fields "${entry}")
+        list(GET fields 0 name)
+        list(GET fields 1 type)
+        list(GET fields 2 value)
+        string(APPEND renamed "#define ${name} fstPlaceholder_${name}\n")
+        string(APPEND restored "#undef ${name}\n")
+        string(APPEND declared "constexpr ${type} ${name} = static_cast<${type}> (${value});\n")
+    endforeach()
+
     set(SONDREL_VST2_SDK_FOLDER "${PROJECT_BINARY_DIR}/vst2-sdk")
     file(CONFIGURE OUTPUT "${SONDREL_VST2_SDK_FOLDER}/pluginterfaces/vst2.x/aeffect.h" @ONLY CONTENT [[
-// Generated by cmake/PluginFormats.cmake: the VST2 interface from fst, with four opcodes corrected.
+// Generated by cmake/PluginFormats.cmake: the VST2 interface from fst, with its placeholder constants given
+// their published values.
 #pragma once
 #define FST_DONT_DEPRECATE_UNKNOWN 1
-#define effSetBypass fstPlaceholder_effSetBypass
-#define effGetTailSize fstPlaceholder_effGetTailSize
-#define audioMasterIOChanged fstPlaceholder_audioMasterIOChanged
-#define audioMasterUpdateDisplay fstPlaceholder_audioMasterUpdateDisplay
-#define VstSpeakerArrangement fstFlexible_VstSpeakerArrangement
+@renamed@#define VstSpeakerArrangement fstFlexible_VstSpeakerArrangement
 #define VstPinProperties fstShort_VstPinProperties
 #include "@SONDREL_FST_INCLUDE_DIR@/fst/aeffect.h"
-#undef effSetBypass
-#undef effGetTailSize
-#undef audioMasterIOChanged
-#undef audioMasterUpdateDisplay
-#undef VstSpeakerArrangement
+@restored@#undef VstSpeakerArrangement
 #undef VstPinProperties
-constexpr int effSetBypass = 44;
-constexpr int effGetTailSize = 52;
-constexpr t_fstHostOpcode audioMasterIOChanged = static_cast<t_fstHostOpcode> (13);
-constexpr t_fstHostOpcode audioMasterUpdateDisplay = static_cast<t_fstHostOpcode> (42);
-// fst ends the arrangement in a flexible array; JUCE, like the original interface, allocates room
+@declared@// fst ends the arrangement in a flexible array; JUCE, like the original interface, allocates room
 // for eight speakers inside the structure and more after it.
 struct VstSpeakerArrangement
 {

@@ -203,6 +203,40 @@ std::vector<Patch> patches()
                                               set (p.filter[(size_t) f].amount (destination, m, side), 0.1);
                               }
                           } });
+    // The modulators' own settings moved by other slots: an oscillator between two shapes with every one of its
+    // banks in use, a meta knob, two sequencers whose rates move, and a noise oscillator playing one cycle per
+    // note; each moves the cutoff and resonance of slot 1. (A random generator draws from a sequence of its own
+    // in each instance, so no two renders of it match.)
+    for (const auto noiseTable : { 0.0, 1.0 })
+        list.push_back ({ noiseTable == 0.0 ? "own settings modulated, wave table" : "own settings modulated, noise",
+                          [] (Params& p) { set (p.filter[0].selectedFilter, 1); },
+                          [noiseTable] (Params& p)
+                          {
+                              const int kinds[] = { 6, 4, 4, 0, 6, 7 };
+                              for (int m = 0; m < 6; ++m)
+                                  modulateWith (p, m, kinds[m], { 0 }, 0.05 + 0.03 * m);
+                              auto& oscillator = p.modSlot[0].oscillator;
+                              set (oscillator.shape, 0.37);
+                              set (oscillator.table, noiseTable);
+                              set (oscillator.partial, 2);
+                              set (oscillator.send, 0.4);
+                              for (auto* bank : { &oscillator.coarseMod, &oscillator.phaseMod, &oscillator.shapeMod,
+                                                  &oscillator.sendMod, &oscillator.panSendMod })
+                                  for (const auto source : { 1, 2 })
+                                      set ((*bank)[(size_t) source], source == 1 ? 0.3 : -0.2);
+                              set (p.modSlot[1].sequencer.rateMod[2], 0.4);
+                              set (p.modSlot[2].sequencer.rateMod[1], -0.3);
+                              set (p.modSlot[3].metaKnob.mod[1], 0.5);
+                              set (p.modSlot[3].metaKnob.mod[3], 0.25);
+                              set (p.modSlot[4].oscillator.table, 1.0);
+                              set (p.modSlot[4].oscillator.retrigger, 2);
+                              set (p.modSlot[4].oscillator.send, 0.2);
+                              set (p.modSlot[4].oscillator.panSend, -0.5);
+                              for (int m = 0; m < 6; ++m)
+                                  for (int other = 0; other < 6; ++other)
+                                      if (p.modSlot[(size_t) m].crossMod[(size_t) other] != nullptr && (m + other) % 3 == 0)
+                                          set (p.modSlot[(size_t) m].crossMod[(size_t) other], m < other ? 0.3 : -0.4);
+                          } });
     // Slots on whose amounts all rest at 0, one of them set and taken back before the block starts.
     list.push_back ({ "slots on, amounts at rest at 0", [] (Params& p) { set (p.filter[0].selectedFilter, 1); },
                       [] (Params& p)

@@ -1,5 +1,7 @@
 #include "core/midi/Microtuning.h"
 
+#include "core/util/TextFiles.h"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -68,11 +70,35 @@ double numberAtStart (const juce::String& word)
     return value;
 }
 
-/** A pitch line in cents; non-finite when the line names no interval. Only the first word counts: a "." in
-    it makes it cents, a "/" a ratio, and otherwise it is a whole-number ratio. */
+/** The word that starts a text, up to a blank or a tab. */
+juce::String firstWord (const juce::String& text)
+{
+    return text.upToFirstOccurrenceOf (" ", false, false).upToFirstOccurrenceOf ("\t", false, false);
+}
+
+/** A pitch line in cents; non-finite when the line names no interval. A "!" starts a comment, even glued to the
+    value. Only the first word counts, with a ratio's blanks around its "/" ("3 / 2"): a "." in it makes it
+    cents, a "/" a ratio, and otherwise it is a whole-number ratio. */
 double pitchInCents (const juce::String& line)
 {
-    const auto word = line.upToFirstOccurrenceOf (" ", false, false).upToFirstOccurrenceOf ("\t", false, false);
+    const auto text = line.upToFirstOccurrenceOf ("!", false, false).trim();
+    auto word = firstWord (text);
+
+    if (! word.containsChar ('.'))
+    {
+        auto rest = text.substring (word.length()).trimStart();
+        const auto startsWithDigit = [] (const juce::String& t) { return juce::CharacterFunctions::isDigit (t[0]); };
+
+        // A blank before the slash joins only a denominator: "3 /comment" stays the ratio 3.
+        if (! word.containsChar ('/') && rest.startsWithChar ('/') && startsWithDigit (rest.substring (1).trimStart()))
+        {
+            word << "/";
+            rest = rest.substring (1).trimStart();
+        }
+
+        if (word.endsWithChar ('/'))
+            word << firstWord (rest);
+    }
 
     if (word.containsChar ('.'))
         return numberAtStart (word);
@@ -159,11 +185,17 @@ void TuningScale::setDefault()
 
 bool TuningScale::loadFromFile (const juce::File& file)
 {
-    if (! file.hasFileExtension ("scl") || ! file.existsAsFile() || file.getSize() > maxScaleFileBytes)
+    if (! file.hasFileExtension ("scl"))
+        return false;
+
+    // Only a regular file, and never more than the limit: a pipe or a device reports no size and never ends.
+    const auto text = TextFiles::read (file, maxScaleFileBytes);
+
+    if (! text.has_value())
         return false;
 
     juce::StringArray lines;
-    lines.addLines (file.loadFileAsString());
+    lines.addLines (juce::String::fromUTF8 (text->data(), static_cast<int> (text->size())));
     return loadFromLines (file.getFileNameWithoutExtension(), lines);
 }
 

@@ -24,8 +24,9 @@ public:
     void setDefault();
 
     /**
-        Reads a ".scl" file (the extension in any case). The name is the file's name. Fails, leaving this scale
-        unchanged, when the file is missing, has another extension or does not hold a usable scale: a count
+        Reads a ".scl" file (the extension in any case) as text. The name is the file's name. Fails, leaving this
+        scale unchanged, when the file is missing, has another extension, is not a regular file (a pipe or a
+        device), holds more than 1 MiB or does not hold a usable scale: a count
         outside 0 to 126, fewer pitches than counted, a pitch that is no finite interval, or a period of more
         than 127 semitones. The root note and the table are not touched.
     */

@@ -121,9 +121,6 @@ void MidiNoteTracker::handleAftertouch (int note, int value)
         return;
 
     voice.aftertouch = value / 127.0;
-
-    for (auto* listener : listeners)
-        listener->aftertouchChanged (0, value);
 }
 
 void MidiNoteTracker::setMode (RetriggerMode newMode)

@@ -75,7 +75,8 @@ public:
     void setSustainPedal (bool isDown);
     bool isSustainPedalDown() const noexcept { return sustain; }
 
-    /** Sets the sounding note's aftertouch (0 to 127) if it is that note and its key holds it. */
+    /** Sets the sounding note's aftertouch (0 to 127) if it is that note and its key holds it. The listeners
+        hear of it from the synthesiser, as of the wheels and the channel pressure. */
     void handleAftertouch (int note, int value);
 
     //==============================================================================

@@ -9,17 +9,6 @@ KorParamStereoMod::KorParamStereoMod (const juce::String& name, const juce::Stri
 {
     setNumSteps (3);
     makeMeta();
-    addListener (this);
-}
-
-KorParamStereoMod::~KorParamStereoMod()
-{
-    removeListener (this);
-}
-
-void KorParamStereoMod::parameterGestureChanged (int, bool gestureIsStarting)
-{
-    openGestures.fetch_add (gestureIsStarting ? 1 : -1, std::memory_order_relaxed);
 }
 
 StereoMode KorParamStereoMod::mode() const noexcept
@@ -37,10 +26,9 @@ void KorParamStereoMod::applyValue (float normalised)
     const auto wasUnlinked = mode() == StereoMode::unlinked;
     storePlain ((double) (normalised * 2.0f));
 
-    // Only a user's change to unlinked mirrors: a load or a restore brings its own right amount, before or
-    // after the mode, and setting unlinked again keeps the right amount that was set independently.
-    const auto byUser = openGestures.load (std::memory_order_relaxed) > 0;
-    if (normalised == 1.0f && ! wasUnlinked && byUser)
+    // Every switch into unlinked mirrors, also one that host automation replays. Loads and restores write the
+    // modes before the amounts, so their own right amount follows; unlinked again keeps the right amount.
+    if (normalised == 1.0f && ! wasUnlinked)
     {
         rightAmount->setValue (1.0f - leftAmount->getValue());
         notice.trigger();

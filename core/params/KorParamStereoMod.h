@@ -11,18 +11,17 @@ enum class StereoMode
     unlinked = 2, ///< left and right amounts are independent
 };
 
-/** The stereo mode of one modulation amount, a meta parameter. A user's change from mono or linked to
-    unlinked, made inside a change gesture (the editor, copy and swap, undo), sets the right amount to the
-    mirror image of the left one, which linked mode implied, and tells the host of it at the next timer
-    tick. Values that arrive without a gesture (a preset, a saved state, host automation) and setting
-    unlinked again leave the right amount as it is, whatever order a loader writes them in. The undo
-    recorder keeps the right amount in the mode's undo group, so undo restores it too. */
-class KorParamStereoMod : public KorParam, private juce::AudioProcessorParameter::Listener
+/** The stereo mode of one modulation amount, a meta parameter. Every change from mono or linked to
+    unlinked (the editor, host automation, copy and swap, undo) sets the right amount to the mirror image of
+    the left one, which linked mode implied, and tells the host of it at the next timer tick; setting
+    unlinked again leaves the right amount as it is. Presets, saved states and copies write the modes before
+    the amounts, so they bring their own right amount. The undo recorder keeps the right amount in the
+    mode's undo group, so undo restores it too. */
+class KorParamStereoMod : public KorParam
 {
 public:
     KorParamStereoMod (const juce::String& name, const juce::String& label, KorParam* leftAmount, KorParam* rightAmount,
                        const juce::String& idOverride = {});
-    ~KorParamStereoMod() override;
 
     void applyValue (float normalised) override;
     /** "Mono", "Stereo (linked)", "Stereo (unlinked)" of the given value. */
@@ -33,11 +32,7 @@ public:
     KorParam* getRightAmount() const noexcept { return rightAmount; }
 
 private:
-    void parameterValueChanged (int, float) override {}
-    void parameterGestureChanged (int, bool gestureIsStarting) override;
-
     KorParam* leftAmount;
     KorParam* rightAmount;
     SafeAsyncFunction notice;
-    std::atomic<int> openGestures { 0 };
 };

@@ -373,6 +373,8 @@ public:
     std::array<ModulationSlotLive, ParamCounts::modulationSlots> modulationLive;
     PitchDetectorLive pitchDetectorLive;
     VoiceLive voiceLive;
+    /** Raised by the first block that publishes the live values; until then they show the parameters. */
+    std::atomic<bool> livePublished { false };
 
     EngineTiming timing;
 

@@ -2,6 +2,7 @@
 
 #include "dsp/catalogue/FilterCatalogue.h"
 #include "dsp/engine/ModulationAmount.h"
+#include "dsp/modulators/MetaKnobQuantize.h"
 
 #include <cmath>
 
@@ -263,6 +264,57 @@ void FilterVoice::endBlock()
     live.mainOut[1].store (liveMainOutRight, relaxed);
     live.wet[0].store (liveWetLeft, relaxed);
     live.wet[1].store (liveWetRight, relaxed);
+    params.livePublished.store (true, relaxed);
+}
+
+void FilterVoice::publishRestingValues (Params& params) noexcept
+{
+    // The forms in which the slots and the voice publish: unmodulated, through the same limits.
+    auto unit = [] (const KorParam* parameter) { return std::clamp (parameter->plain(), 0.0, 1.0); };
+    auto bipolar = [] (double value) { return (std::clamp (value, -1.0, 1.0) + 1.0) * 0.5; };
+
+    for (size_t slot = 0; slot < (size_t) slotCount; ++slot)
+    {
+        const auto& p = params.filter[slot];
+        const auto type = (int) std::floor (p.selectedFilter->plain() + 0.5);
+        const auto& entry = params.catalogue().entryForType (type);
+        const auto resonanceLimit = entry.selfResonating ? p.resonance->getRange().end : 1.0;
+        auto& live = params.filterLive[slot];
+
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            live.value (Destination::inputGain, ch).store (unit (p.filterIn), relaxed);
+            live.value (Destination::cutoff, ch).store (bipolar (2.0 * (p.cutoff->plain() - 0.5)), relaxed);
+            live.value (Destination::resonance, ch)
+                .store (std::clamp (p.resonance->plain(), 0.0, resonanceLimit), relaxed);
+            live.value (Destination::sliderA, ch).store (unit (p.sliderA), relaxed);
+            live.value (Destination::sliderB, ch).store (unit (p.sliderB), relaxed);
+            live.value (Destination::sliderC, ch).store (unit (p.sliderC), relaxed);
+            live.value (Destination::sliderD, ch).store (bipolar (p.sliderD->plain()), relaxed);
+            live.value (Destination::outputGain, ch).store (unit (p.filterOut), relaxed);
+            live.value (Destination::pan, ch).store (std::clamp (p.pan->plain(), -1.0, 1.0), relaxed);
+            live.value (Destination::wet, ch).store (unit (p.wet), relaxed);
+        }
+    }
+
+    auto& voice = params.voiceLive;
+    for (size_t c = 0; c < 2; ++c)
+    {
+        voice.mainOut[c].store (unit (params.global.mainOut), relaxed);
+        voice.wet[c].store (unit (params.global.wet), relaxed);
+    }
+
+    // A running meta knob's output, once its glide has arrived.
+    for (size_t m = 0; m < params.modSlot.size(); ++m)
+    {
+        const auto& slot = params.modSlot[m];
+        if (slot.power->plain() > 0.5
+            && std::lround (slot.selectedModulator->plain()) == (long) ModulatorKind::metaKnob)
+            params.modulationLive[m].metaKnobOutput.store (
+                MetaKnobQuantize::quantize (std::clamp (slot.metaKnob.knob->plain(), -1.0, 1.0),
+                                            slot.metaKnob.quantize->plain()),
+                relaxed);
+    }
 }
 
 //==============================================================================
@@ -323,7 +375,9 @@ void FilterVoice::renderSample (float* const* out, const std::array<const float*
             heard[(size_t) heardCount++] = &slotOutputs[(size_t) k];
     }
 
-    // 8. Wet mix against the upsampled input.
+    // 8. Wet mix against the upsampled input. Until the routing is first wired the slots are not heard, and
+    // neither is the dry share of the mix: the Wet ramp starts from 0, so a new instance stays silent.
+    const auto dryShare = currentRouting < 0 ? 0.0 : 1.0;
     for (int j = 0; j < factor; ++j)
     {
         const auto l = (size_t) j, r = (size_t) (maxSubSamples + j);
@@ -333,8 +387,8 @@ void FilterVoice::renderSample (float* const* out, const std::array<const float*
             sumLeft += (*heard[(size_t) n])[l];
             sumRight += (*heard[(size_t) n])[r];
         }
-        mixed[l] = (1.0 - wetLeft) * dry[l] + wetLeft * sumLeft;
-        mixed[r] = (1.0 - wetRight) * dry[r] + wetRight * sumRight;
+        mixed[l] = dryShare * (1.0 - wetLeft) * dry[l] + wetLeft * sumLeft;
+        mixed[r] = dryShare * (1.0 - wetRight) * dry[r] + wetRight * sumRight;
     }
 
     // 9. Back to the host rate.

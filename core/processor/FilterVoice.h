@@ -36,6 +36,11 @@ public:
     /** Host or message thread, under the synthesiser's lock. */
     void prepare (double sampleRate);
 
+    /** Any thread: stores in the live values what a block of silence stores while nothing moves them, the
+        slots' controls, the global wet and main out and running meta knobs' outputs as they stand, so that an
+        editor shows its parameters until the first block publishes. */
+    static void publishRestingValues (Params& params) noexcept;
+
     /** Any thread: re-reads slot `slot`'s filter type. The container builds it at its next block start;
         the slot's slider descriptors and resonance limit follow at once. True when the descriptors changed. */
     bool applyFilterType (int slot);

@@ -40,6 +40,8 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
     if (! isCompatiblePreset (preset))
         return;
 
+    supersedePendingRecall();
+
     for (auto* parameter : presetParams)
     {
         if (parameter->isLocked() && ! fromState)
@@ -50,19 +52,29 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
         const auto stored = preset.getParameterValue (parameter->getParameterID().toStdString(), fallback);
         parameter->setValue (acceptedValue (stored, fallback));
 
+        // A restore gives the host back values that it stored itself: none of them is told to it as an edit,
+        // which it would take for the user's and record. A preset load tells it of each value it changed.
         const auto after = parameter->plain();
-        if (after != before || std::isnan (after) || std::isnan (before))
+        if (fromState)
+            parameter->setChangedByPreset (false);
+        else if (after != before || std::isnan (after) || std::isnan (before))
             parameter->setChangedByPreset (true);
     }
 
-    // A host that restores on a thread of its own is told within the call: its wrapper takes the values of
-    // a restore as they stand, while the same notice from the message thread, later, would reach the host
-    // as an edit, on a thread that is not the host's.
-    const auto restoredOffMessageThread = fromState && ! juce::MessageManager::existsAndIsCurrentThread();
+    adoptPreset (preset, fromState);
+}
 
+void SondrelAudioProcessor::adoptRecalledPreset (const KorPreset& preset)
+{
+    if (isCompatiblePreset (preset))
+        adoptPreset (preset, false);
+}
+
+void SondrelAudioProcessor::adoptPreset (const KorPreset& preset, bool fromState)
+{
     // The constructor tells of its own preset itself: a notice queued from there would run on the message
     // thread while a host may still be building the processor on its own.
-    if (constructed && ! restoredOffMessageThread)
+    if (constructed && ! fromState)
         hostNotifier.trigger();
 
     // A host may restore on a thread of its own: the record and the names are set here, under their locks, so
@@ -76,10 +88,13 @@ void SondrelAudioProcessor::applyPreset (const KorPreset& preset, bool fromState
     if (! constructed)
         return;
 
-    if (restoredOffMessageThread)
-        notifyHostOfChangedParameters();
-
-    if (restoredOffMessageThread || juce::MessageManager::existsAndIsCurrentThread())
+    // A restore is told within the call, on whichever thread the host restores, as a display update (VST3's
+    // wrapper tells its host that the values changed by itself): the host reads the values and the program
+    // name again, and the state it has just set is not marked as changed. Renamed sliders follow from the
+    // message thread, where the wrapper reads the parameters' names and labels.
+    if (fromState)
+        updateHostDisplay (ChangeDetails().withProgramChanged (true));
+    else if (juce::MessageManager::existsAndIsCurrentThread())
         updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
     else
         hostDisplayNotifier.trigger();

@@ -60,10 +60,20 @@ SondrelAudioProcessor::SondrelAudioProcessor (EditorFactory editorFactory)
 
     preferencesListener =
         std::make_unique<TypedListener<void>> (preferences.broadcaster, [this] { applyPreferences(); });
+
+    showRestingValues();
+    restingValues.start();
+}
+
+void SondrelAudioProcessor::showRestingValues() noexcept
+{
+    if (! params.livePublished.load (std::memory_order_relaxed))
+        FilterVoice::publishRestingValues (params);
 }
 
 SondrelAudioProcessor::~SondrelAudioProcessor()
 {
+    restingValues.stop();
     preferencesListener.reset();
 }
 

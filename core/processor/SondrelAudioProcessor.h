@@ -6,6 +6,7 @@
 #include "core/params/Params.h"
 #include "core/processor/FilterSynth.h"
 #include "core/processor/LatencyDelay.h"
+#include "core/util/GlobalTimer.h"
 #include "core/util/SafeAsyncFunction.h"
 #include "presets/manager/KorPresetManager.h"
 #include "presets/preferences/PluginPreferences.h"
@@ -61,6 +62,7 @@ public:
     //==============================================================================
     std::unique_ptr<KorPreset> capturePreset (const std::string& name) override;
     void applyPreset (const KorPreset& preset, bool fromState) override;
+    void adoptRecalledPreset (const KorPreset& preset) override;
 
     void setParameterFromCC (int parameterIndex, float normalisedValue) override;
     void loadPresetFromCC (int value, int lastCC118Value) override;
@@ -89,6 +91,8 @@ private:
     KorParam* parameterAt (int hostIndex) const noexcept;
     void readTransport();
     void handTuningToTracker();
+    /** What a preset load does after the values: the knob names, the current preset and the notices. */
+    void adoptPreset (const KorPreset& preset, bool fromState);
 
     Params params;
     juce::UndoManager undoManager { 30000, 30 };
@@ -110,7 +114,7 @@ private:
     /** False while the constructor runs: until then there is no host to tell of a change. */
     bool constructed = false;
 
-    /** Tells the host that the state changed, on the message thread, when a restore ran on another thread. */
+    /** Tells the host that the state changed, on the message thread, when a preset load ran on another thread. */
     SafeAsyncFunction hostDisplayNotifier { [this] {
         updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
     } };
@@ -118,6 +122,11 @@ private:
     /** Registered last in the constructor and removed first in the destructor: the preferences announce on the
         message thread, which need not be the thread that builds or destroys the processor. */
     std::unique_ptr<TypedListener<void>> preferencesListener;
+
+    /** Until the first block publishes, the live values follow the parameters (a host may process only while it
+        plays), so that an editor shows what a block of silence would. Started last in the constructor. */
+    GlobalTimerClient restingValues { [this] { showRestingValues(); }, false };
+    void showRestingValues() noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SondrelAudioProcessor)
 };

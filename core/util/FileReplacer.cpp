@@ -64,16 +64,25 @@ bool renameOver (const juce::File& temporary, const juce::File& file)
     return false;
 }
 
+/** Next to the file, so that the final step is a rename within one volume: the old file stays whole until the new
+    one replaces it in one step (std::filesystem::rename replaces an existing file on every system). The name
+    begins with only the first characters of the file's name, so that it fits the 255 bytes of a file name
+    whatever the file's own name (a preset from a pack, or renamed by hand, may have a long one), and a long
+    name does not make the temporary's path longer than the file's. */
+juce::File temporaryFor (const juce::File& file)
+{
+    // 32 characters take at most 128 bytes: with the dot and the suffix, never more than 151.
+    constexpr int maximumStemLength = 32;
+    const auto suffix = "." + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()) + ".tmp";
+    return file.getSiblingFile ("." + file.getFileName().substring (0, maximumStemLength) + suffix);
+}
+
 bool replace (const juce::File& file, const void* data, size_t size)
 {
     if (file == juce::File() || file.isDirectory() || file.getParentDirectory().createDirectory().failed())
         return false;
 
-    // Next to the file, so that the final step is a rename within one volume: the old file stays whole until
-    // the new one replaces it in one step (std::filesystem::rename replaces an existing file on every system).
-    const auto temporary =
-        file.getSiblingFile ("." + file.getFileName() + "."
-                             + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()) + ".tmp");
+    const auto temporary = temporaryFor (file);
 
     auto replaced = writeAndCheck (temporary, data, size);
 

@@ -25,6 +25,13 @@ constexpr int smallestPoolSeconds = 128;
 
 constexpr auto relaxed = std::memory_order_relaxed;
 
+/** The size of a slot's delay pool halves for the rate and factor of a build. */
+std::size_t poolSizeFor (double sampleRate, int factor) noexcept
+{
+    return factor * poolSeconds < smallestPoolSeconds ? DelayMemoryPool::sizeFor (sampleRate, 1, smallestPoolSeconds)
+                                                      : DelayMemoryPool::sizeFor (sampleRate, factor, poolSeconds);
+}
+
 /** The destinations whose right channel may read its own amount; pan is mono. */
 constexpr std::array<Destination, 9> stereoDestinations {
     Destination::cutoff,  Destination::resonance, Destination::sliderA,    Destination::sliderB, Destination::sliderC,
@@ -365,12 +372,24 @@ void FilterDSPContainer::run()
 
             for (auto& place : retired)
                 place = FilterPair();
+            retiredPoolMemory = {};
 
             if (requestPending)
             {
                 const auto wanted = request;
                 requestPending = false;
                 result = createFilters (wanted);
+
+                // The pool's memory for another rate or factor is made here, where allocating is allowed. Memory
+                // made for a result that came too late is kept when it still fits, else freed first.
+                const auto size = poolSizeFor (wanted.sampleRate, wanted.globalFactor);
+                if (size == delayPool->getSize())
+                    resultPoolMemory = {};
+                else if (size != resultPoolMemory.size)
+                {
+                    resultPoolMemory = {};
+                    resultPoolMemory = DelayMemoryPool::allocate (size);
+                }
                 resultReady = true;
             }
         }
@@ -404,6 +423,14 @@ void FilterDSPContainer::advanceSwap()
                 current = std::move (result);
                 current.oversampling.setGlobalFactor (old.oversampling.globalFactor);
                 retire (std::move (old));
+
+                // The pool takes the memory made for the new pair; its old memory goes to the builder.
+                poolExchanged = resultPoolMemory.size != 0;
+                if (poolExchanged)
+                {
+                    delayPool->exchange (resultPoolMemory);
+                    std::swap (resultPoolMemory, retiredPoolMemory);
+                }
                 buildLock.exit();
                 notify();
 
@@ -413,18 +440,14 @@ void FilterDSPContainer::advanceSwap()
             break;
 
         case Swap::resizingPool:
-        {
-            const auto factor = current.oversampling.globalFactor;
-            const auto resized = factor * poolSeconds < smallestPoolSeconds
-                                     ? delayPool->resize (sampleRate, 1, smallestPoolSeconds)
-                                     : delayPool->resize (sampleRate, factor, poolSeconds);
-            if (resized)
+            // A pool that took new memory spends one sample here, as it did when it was resized in place.
+            if (poolExchanged)
             {
+                poolExchanged = false;
                 swap = Swap::reserving;
                 break;
             }
             [[fallthrough]];
-        }
 
         case Swap::reserving:
             delayPool->flip();

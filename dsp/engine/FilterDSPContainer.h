@@ -3,6 +3,7 @@
 #include "core/params/Params.h"
 #include "dsp/blocks/AudioMeter.h"
 #include "dsp/blocks/FilterBaseClass.h"
+#include "dsp/blocks/delay/DelayMemoryPool.h"
 #include "dsp/engine/LinearSmoother.h"
 
 #include <juce_core/juce_core.h>
@@ -11,8 +12,6 @@
 #include <atomic>
 #include <limits>
 #include <memory>
-
-class DelayMemoryPool;
 
 /** One filter slot: its left and right filter, the slot's levels, mid/side, wet/dry, polarity and pan,
     and the modulation of all of them by the eight modulation slots.
@@ -23,7 +22,9 @@ class DelayMemoryPool;
     A change of filter type is built on the slot's own builder thread and cross-faded in: 30 ms out,
     30 ms in. The audio thread only ever tries the build lock, so it never waits for a build. A build
     request carries type, rate, block size and factor; a result that no longer matches what the slot
-    wants is built again, and filters that leave the slot die on the builder thread.
+    wants is built again, and filters that leave the slot die on the builder thread. The builder also
+    makes the delay pool's memory when a request's rate and factor need another size; the audio thread
+    exchanges it for the old memory, which goes back to the builder to be freed.
 */
 class FilterDSPContainer : private juce::Thread
 {
@@ -284,7 +285,10 @@ private:
     bool requestPending = false;
     bool resultReady = false;
     FilterPair result;
-    std::array<FilterPair, 2> retired; ///< filters that left the slot, freed by the builder
+    std::array<FilterPair, 2> retired;         ///< filters that left the slot, freed by the builder
+    DelayMemoryPool::Memory resultPoolMemory;  ///< the pool's memory for `result`, empty when the size holds
+    DelayMemoryPool::Memory retiredPoolMemory; ///< the pool's memory before the last swap, freed by the builder
+    bool poolExchanged = false;                ///< the last swap gave the pool new memory
 
     // The audio thread's side of a change of filter.
     Swap swap = Swap::idle;

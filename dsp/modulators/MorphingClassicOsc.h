@@ -3,6 +3,7 @@
 #include "dsp/blocks/Exp2Gain.h"
 #include "dsp/blocks/evil/EvilOnePoleStages.h"
 #include "dsp/blocks/oversampling/OversamplingFilter.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/modulators/ModulatorInputs.h"
 #include "dsp/modulators/OscillatorWavetables.h"
 
@@ -63,6 +64,9 @@ public:
 private:
     double targetIncrementFor (double key) const noexcept;
     double readTables (double position, int level, int shapeBelow, double shapeFraction) const noexcept;
+    /** The eight sub-samples at once: `out[i]` is `readTables (positions[i], ...)`, to the bit. */
+    void readTables (const double* positions, double* out, int level, int shapeBelow,
+                     double shapeFraction) const noexcept;
     double noiseSample (Retrigger mode, double shape);
 
     Settings settings {};

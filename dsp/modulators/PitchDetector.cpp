@@ -1,6 +1,7 @@
 #include "dsp/modulators/PitchDetector.h"
 
 #include "dsp/blocks/Shapers.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/blocks/evil/LowpassBiquadCoefficients.h"
 
 #include <algorithm>
@@ -62,8 +63,7 @@ void PitchDetector::setUp (double sampleRate, const PitchDetectorRange& range) n
     const auto g = 1.0 / (k / sectionQ + 1.0 + k * k);
     highPass.c = { g, -2.0 * g, 2.0 * (k * k - 1.0) * g, (1.0 - k / sectionQ + k * k) * g };
 
-    for (auto* section : { &antiAlias, &tracking, &highPass })
-        section->s1 = section->s2 = 0.0;
+    // The sections keep their states: a new design takes over the running filters without a jolt.
 
     lastPeriod = 0;
     threshold = 0.7;
@@ -84,6 +84,21 @@ double PitchDetector::squareDifference (int lag) const noexcept
         const auto* p = samples + newer;
         const auto* q = samples + older;
         auto i = 0;
+#if SONDREL_STEREO_SSE2
+        // Both sums of each kind in one register: lane 1 holds the even steps back, lane 0 the odd ones.
+        auto products = _mm_set_pd (product[0], product[1]);
+        auto energies = _mm_set_pd (energySum[0], energySum[1]);
+        for (; i + 1 < stretch; i += 2)
+        {
+            const auto x = _mm_loadu_pd (p - i - 1), y = _mm_loadu_pd (q - i - 1);
+            products = _mm_add_pd (products, _mm_mul_pd (x, y));
+            energies = _mm_add_pd (energies, _mm_add_pd (_mm_mul_pd (x, x), _mm_mul_pd (y, y)));
+        }
+        product[1] = _mm_cvtsd_f64 (products);
+        product[0] = _mm_cvtsd_f64 (_mm_unpackhi_pd (products, products));
+        energySum[1] = _mm_cvtsd_f64 (energies);
+        energySum[0] = _mm_cvtsd_f64 (_mm_unpackhi_pd (energies, energies));
+#else
         for (; i + 1 < stretch; i += 2)
         {
             product[0] += p[-i] * q[-i];
@@ -91,6 +106,7 @@ double PitchDetector::squareDifference (int lag) const noexcept
             product[1] += p[-i - 1] * q[-i - 1];
             energySum[1] += p[-i - 1] * p[-i - 1] + q[-i - 1] * q[-i - 1];
         }
+#endif
         for (; i < stretch; ++i)
         {
             product[0] += p[-i] * q[-i];

@@ -1,5 +1,8 @@
 #include "presets/files/PresetFiles.h"
 
+#include "core/util/FileReplacer.h"
+#include "core/util/TextFiles.h"
+
 #include <simdjson.h>
 
 #if JUCE_WINDOWS
@@ -107,48 +110,12 @@ juce::File PresetFiles::firstFreeNumbered (const juce::File& file)
 
 std::optional<std::string> PresetFiles::readText (juce::InputStream& stream)
 {
-    std::string text;
-    char buffer[65536];
-
-    for (;;)
-    {
-        const auto count = stream.read (buffer, sizeof (buffer));
-
-        if (count < 0)
-            return std::nullopt;
-
-        if (count == 0)
-            break;
-
-        if (static_cast<juce::int64> (text.size()) + count > maximumReadSize)
-            return std::nullopt;
-
-        text.append (buffer, static_cast<size_t> (count));
-    }
-
-    if (text.rfind ("\xEF\xBB\xBF", 0) == 0)
-        text.erase (0, 3);
-
-    return text;
+    return TextFiles::read (stream, maximumReadSize);
 }
 
 std::optional<std::string> PresetFiles::readText (const juce::File& file)
 {
-    juce::FileInputStream stream (file);
-
-    if (! stream.openedOk() || stream.getTotalLength() > maximumReadSize)
-        return std::nullopt;
-
-    // One read of the whole file: the scan reads thousands of them.
-    std::string text (static_cast<size_t> (stream.getTotalLength()), '\0');
-
-    if (stream.read (text.data(), static_cast<int> (text.size())) != static_cast<int> (text.size()))
-        return std::nullopt;
-
-    if (text.rfind ("\xEF\xBB\xBF", 0) == 0)
-        text.erase (0, 3);
-
-    return text;
+    return TextFiles::read (file, maximumReadSize);
 }
 
 std::optional<std::string> PresetFiles::readTextToMerge (const juce::File& file)
@@ -172,7 +139,17 @@ bool PresetFiles::moveToTrash (const juce::File& file)
     if (! files.createDirectory() || ! info.createDirectory())
         return false;
 
-    auto destination = files.getNonexistentChildFile (file.getFileNameWithoutExtension(), file.getFileExtension());
+    // The record is named after the file in the trash with ".trashinfo" behind it, and a name already in the
+    // trash gets a number: the stem is shortened so that both still fit in the 255 bytes of a file name.
+    constexpr size_t maximumNameBytes = 255, decorationBytes = sizeof (".trashinfo") - 1 + sizeof (" (9999)") - 1;
+    const auto extension = file.getFileExtension();
+    auto stem = file.getFileNameWithoutExtension();
+
+    while (stem.isNotEmpty()
+           && stem.getNumBytesAsUTF8() + extension.getNumBytesAsUTF8() + decorationBytes > maximumNameBytes)
+        stem = stem.dropLastCharacters (1);
+
+    auto destination = files.getNonexistentChildFile (stem, extension);
 
     for (int attempt = 0; attempt < 100; ++attempt)
     {
@@ -184,7 +161,7 @@ bool PresetFiles::moveToTrash (const juce::File& file)
             const auto text = "[Trash Info]\nPath=" + path
                               + "\nDeletionDate=" + juce::Time::getCurrentTime().formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
 
-            if (! record.replaceWithText (text))
+            if (! replaceFileSafely (record, text.toStdString()))
                 return false;
 
             if (file.moveFileTo (destination))
@@ -200,8 +177,7 @@ bool PresetFiles::moveToTrash (const juce::File& file)
             return false;
         }
 
-        destination = files.getChildFile (file.getFileNameWithoutExtension() + "-" + juce::String (attempt)
-                                          + file.getFileExtension());
+        destination = files.getChildFile (stem + "-" + juce::String (attempt) + extension);
     }
 
     return false;

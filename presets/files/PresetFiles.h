@@ -26,13 +26,14 @@ struct PresetFiles
     /** The first of `file`, then its stem followed by 1, 2, 3 and so on, at which nothing exists yet. Always ends. */
     static juce::File firstFreeNumbered (const juce::File& file);
 
-    /** The file's bytes, without a UTF-8 byte-order mark; nothing when it is missing, too large or unreadable. */
+    /** The file's text, read as TextFiles reads it (UTF-8, or decoded as the framework decodes other text);
+        nothing when it is missing, not a regular file, too large or unreadable. */
     static std::optional<std::string> readText (const juce::File& file);
 
     /** For a merge into a shared file: empty text when there is no file yet, nothing when it cannot be read. */
     static std::optional<std::string> readTextToMerge (const juce::File& file);
 
-    /** Reads a stream to its end; nothing when it holds more than the limit or fails. */
+    /** Reads a stream's text to its end; nothing when it holds more than the limit or fails. */
     static std::optional<std::string> readText (juce::InputStream& stream);
 
     /** Moves a file to the system's recycle bin. A missing file counts as done. Never deletes. */

@@ -135,7 +135,53 @@ void KorPresetList::setPresetPath (const std::string& id, const juce::String& pa
     presetPaths[id] = path;
 }
 
+bool KorPresetList::isSaved (const std::string& id) const
+{
+    const juce::ScopedLock lock (pathsLock);
+    return unsavedPresets.find (id) == unsavedPresets.end();
+}
+
+void KorPresetList::setSaved (const std::string& id, bool saved)
+{
+    bool changed = false;
+
+    {
+        const juce::ScopedLock lock (pathsLock);
+        changed = saved ? unsavedPresets.erase (id) > 0 : unsavedPresets.insert (id).second;
+    }
+
+    if (changed)
+        sendChangeMessage();
+}
+
 //==============================================================================
+namespace
+{
+/** One queued merge of a set member has finished, and the file now holds the member or not: once no newer merge
+    of the same member waits, the set follows the file. Returns whether the set changed. */
+template <typename Set>
+bool followFile (juce::CriticalSection& lock, Set& set, std::unordered_map<std::string, int>& queued,
+                 const std::string& member, bool inFile)
+{
+    const juce::ScopedLock scopedLock (lock);
+    auto pending = queued.find (member);
+    const auto newerWaits = pending != queued.end() && --pending->second > 0;
+
+    if (pending != queued.end() && ! newerWaits)
+        queued.erase (pending);
+
+    if (newerWaits || (set.find (member) != set.end()) == inFile)
+        return false;
+
+    if (inFile)
+        set.insert (member);
+    else
+        set.erase (member);
+
+    return true;
+}
+} // namespace
+
 void KorPresetList::setFavorite (const std::string& id, bool isFavourite)
 {
     {
@@ -145,9 +191,17 @@ void KorPresetList::setFavorite (const std::string& id, bool isFavourite)
             favorites.insert (id);
         else
             favorites.erase (id);
+
+        ++favoritesToWrite[id];
     }
 
-    addJob (new SaveFavPresetsJob (favoritesFile, id, isFavourite), true);
+    addJob (new SaveFavPresetsJob (*this, favoritesFile, id, isFavourite), true);
+}
+
+void KorPresetList::favoriteWritten (const std::string& id, bool inFile)
+{
+    if (followFile (favoritesLock, favorites, favoritesToWrite, id, inFile))
+        sendChangeMessage();
 }
 
 void KorPresetList::pinTag (const std::string& tag)
@@ -155,9 +209,10 @@ void KorPresetList::pinTag (const std::string& tag)
     {
         const juce::ScopedLock lock (pinnedTagsLock);
         pinnedTags.insert (tag);
+        ++pinsToWrite[tag];
     }
 
-    addJob (new SavePinnedTagsJob (pinnedTagsFile, tag, true), true);
+    addJob (new SavePinnedTagsJob (*this, pinnedTagsFile, tag, true), true);
 }
 
 void KorPresetList::unpinTag (const std::string& tag)
@@ -165,9 +220,16 @@ void KorPresetList::unpinTag (const std::string& tag)
     {
         const juce::ScopedLock lock (pinnedTagsLock);
         pinnedTags.erase (tag);
+        ++pinsToWrite[tag];
     }
 
-    addJob (new SavePinnedTagsJob (pinnedTagsFile, tag, false), true);
+    addJob (new SavePinnedTagsJob (*this, pinnedTagsFile, tag, false), true);
+}
+
+void KorPresetList::pinWritten (const std::string& tag, bool inFile)
+{
+    if (followFile (pinnedTagsLock, pinnedTags, pinsToWrite, tag, inFile))
+        sendChangeMessage();
 }
 
 bool KorPresetList::isTagPinned (const std::string& tag) const

@@ -59,12 +59,23 @@ public:
 
     void setPresetPath (const std::string& id, const juce::String& path);
 
-    /** Changes the favourites and merges that change into the favourites file. */
+    /** False while the newest change of the preset is only in memory: its last save could not be written.
+        A failed save fires the broadcaster, so that the editor can say so; a later save that works clears it. */
+    bool isSaved (const std::string& id) const;
+    void setSaved (const std::string& id, bool saved);
+
+    /** Changes the favourites and merges that change into the favourites file. A change that cannot be written
+        is taken back once no newer change of the same preset waits, and the broadcaster fires, so that what the
+        browser shows is what a restart finds. */
     void setFavorite (const std::string& id, bool isFavourite);
 
-    /** Changes the pinned tags and merges that change into the pinned-tags file. */
+    /** Changes the pinned tags and merges that change into the pinned-tags file; taken back as a favourite is. */
     void pinTag (const std::string& tag);
     void unpinTag (const std::string& tag);
+
+    /** The worker's report, after a merge, of whether the file holds the favourite or the pin. */
+    void favoriteWritten (const std::string& id, bool inFile);
+    void pinWritten (const std::string& tag, bool inFile);
     bool isTagPinned (const std::string& tag) const;
     std::set<std::string> getPinnedTags() const;
 
@@ -100,15 +111,18 @@ public:
 
     juce::CriticalSection pathsLock;
     std::unordered_map<std::string, juce::String> presetPaths;
+    std::unordered_set<std::string> unsavedPresets;
 
     juce::CriticalSection favoritesLock;
     std::unordered_set<std::string> favorites;
+    std::unordered_map<std::string, int> favoritesToWrite; // queued merges per id
 
     Record defaultPreset;
     Record initPreset;
 
     juce::CriticalSection pinnedTagsLock;
     std::set<std::string> pinnedTags;
+    std::unordered_map<std::string, int> pinsToWrite; // queued merges per tag
 
     /** The shared texts that both the favourites file and the import know. */
     static constexpr const char* presetExtension = "preset";

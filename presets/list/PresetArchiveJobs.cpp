@@ -2,6 +2,7 @@
 
 #include "core/util/BoundedJson.h"
 #include "core/util/FileReplacer.h"
+#include "core/util/TextFiles.h"
 #include "presets/files/PresetFiles.h"
 
 ExportPresetsJob::ExportPresetsJob (KorPresetList& list, std::unordered_set<std::string> ids, juce::File target)
@@ -136,7 +137,7 @@ ImportPresetsWUndoJob::Records ImportPresetsWUndoJob::readPresets (const juce::A
             if (const auto text = PresetFiles::readText (file))
                 acceptText (*text, records);
         }
-        else if (file.hasFileExtension ("zip"))
+        else if (file.hasFileExtension ("zip") && TextFiles::isRegularFile (file)) // a pipe would never end
         {
             readArchive (file, records, mustStop);
         }

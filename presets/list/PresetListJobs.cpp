@@ -76,10 +76,13 @@ juce::ThreadPoolJob::JobStatus SaveKorPresetJob::runJob()
         if (target != Target::renamedFile || ownFile == juce::File())
             presetList.setPresetPath (preset->id, file.getFullPathName());
 
+        // The list holds what the disk does not: that is told, not left to show after a restart.
+        presetList.setSaved (preset->id, false);
         return jobHasFinished;
     }
 
     presetList.setPresetPath (preset->id, file.getFullPathName());
+    presetList.setSaved (preset->id, true);
 
     if (target == Target::renamedFile && ownFile != juce::File() && ownFile != file
         && PresetFiles::readPresetId (ownFile) == preset->id)
@@ -113,12 +116,16 @@ juce::ThreadPoolJob::JobStatus DeleteKorPresetFileJob::runJob()
         presetList.presetPaths.erase (presetId);
     }
 
+    const juce::ScopedLock lock (presetList.pathsLock);
+    presetList.unsavedPresets.erase (presetId);
+
     return jobHasFinished;
 }
 
 //==============================================================================
-SaveFavPresetsJob::SaveFavPresetsJob (juce::File target, std::string id, bool isFavourite)
+SaveFavPresetsJob::SaveFavPresetsJob (KorPresetList& list, juce::File target, std::string id, bool isFavourite)
     : juce::ThreadPoolJob ("Save Favorite Preset List To File"),
+      presetList (list),
       file (std::move (target)),
       presetId (std::move (id)),
       add (isFavourite)
@@ -127,12 +134,20 @@ SaveFavPresetsJob::SaveFavPresetsJob (juce::File target, std::string id, bool is
 
 juce::ThreadPoolJob::JobStatus SaveFavPresetsJob::runJob()
 {
-    PresetListFiles::mergeFavorite (file, presetId, add);
+    // What could not be written is not kept: the list follows what a restart would read.
+    const auto written = PresetListFiles::mergeFavorite (file, presetId, add);
+    const auto held = [this]
+    {
+        const auto ids = PresetListFiles::parseFavorites (PresetFiles::readText (file).value_or (""));
+        return std::find (ids.begin(), ids.end(), presetId) != ids.end();
+    };
+    presetList.favoriteWritten (presetId, written ? add : held());
     return jobHasFinished;
 }
 
-SavePinnedTagsJob::SavePinnedTagsJob (juce::File target, std::string tag, bool pinned)
+SavePinnedTagsJob::SavePinnedTagsJob (KorPresetList& list, juce::File target, std::string tag, bool pinned)
     : juce::ThreadPoolJob ("Save Pinned Tags To File"),
+      presetList (list),
       file (std::move (target)),
       pinnedTag (std::move (tag)),
       add (pinned)
@@ -141,7 +156,13 @@ SavePinnedTagsJob::SavePinnedTagsJob (juce::File target, std::string tag, bool p
 
 juce::ThreadPoolJob::JobStatus SavePinnedTagsJob::runJob()
 {
-    PresetListFiles::mergePinnedTag (file, pinnedTag, add);
+    const auto written = PresetListFiles::mergePinnedTag (file, pinnedTag, add);
+    const auto held = [this]
+    {
+        const auto tags = PresetListFiles::parsePinnedTags (PresetFiles::readText (file).value_or (""));
+        return std::find (tags.begin(), tags.end(), pinnedTag) != tags.end();
+    };
+    presetList.pinWritten (pinnedTag, written ? add : held());
     return jobHasFinished;
 }
 

@@ -54,10 +54,11 @@ private:
 class SaveFavPresetsJob : public juce::ThreadPoolJob
 {
 public:
-    SaveFavPresetsJob (juce::File target, std::string id, bool isFavourite);
+    SaveFavPresetsJob (KorPresetList& list, juce::File target, std::string id, bool isFavourite);
     JobStatus runJob() override;
 
 private:
+    KorPresetList& presetList;
     juce::File file;
     std::string presetId;
     bool add;
@@ -67,10 +68,11 @@ private:
 class SavePinnedTagsJob : public juce::ThreadPoolJob
 {
 public:
-    SavePinnedTagsJob (juce::File target, std::string tag, bool pinned);
+    SavePinnedTagsJob (KorPresetList& list, juce::File target, std::string tag, bool pinned);
     JobStatus runJob() override;
 
 private:
+    KorPresetList& presetList;
     juce::File file;
     std::string pinnedTag;
     bool add;

@@ -40,6 +40,11 @@ public:
         and fires `presetBroadcaster`; does nothing for a record that is not compatible. */
     virtual void applyPreset (const KorPreset& preset, bool fromState) = 0;
 
+    /** Everything `applyPreset` does but set values, for a record whose values a MIDI recall has already set
+        on the audio thread: it becomes the current preset with its knob names, and the editor and the host
+        are told. Values changed since the recall (a learned controller in the same block, automation) stay. */
+    virtual void adoptRecalledPreset (const KorPreset& preset) = 0;
+
     /** True when the record was written by this product. */
     virtual bool isCompatiblePreset (const KorPreset& preset);
 
@@ -172,6 +177,11 @@ public:
 
     TypedBroadcaster<void> presetBroadcaster;
     SafeAsyncFunction hostNotifier;
+
+protected:
+    /** A preset applied while a MIDI recall still waits for the message thread replaces that recall: the
+        message thread then makes nothing current. Any thread. */
+    void supersedePendingRecall() noexcept { pendingRecall.store (0); }
 
 private:
     mutable juce::CriticalSection currentPresetLock; // never held while another lock is taken

@@ -402,11 +402,11 @@ void KorPresetManager::finishRecall()
         }
     }
 
-    // The values are already set, so this applies the same values again; it brings the current preset,
-    // the knob names and the editor up to date.
+    // The values were set on the audio thread, and may have changed since: only the current preset, the knob
+    // names, the editor and the host follow here.
     if (recalledId.has_value())
         if (const auto record = presetList->getPresetById (*recalledId); record->id == *recalledId)
-            applyPreset (*record, false);
+            adoptRecalledPreset (*record);
 
     retireRecallTables();
 }

@@ -255,3 +255,18 @@ TEST (PresetBrowserState, OpeningAnnouncesOnceAndTheLayoutMergesIntoTheFile)
     ASSERT_TRUE (waitUntil ([] { return preferencesFile().loadFileAsString().contains ("pBrws-Y"); }));
     EXPECT_TRUE (preferencesFile().loadFileAsString().contains (R"("scale":200)"));
 }
+
+TEST (Preferences, AFileInAnotherEncodingIsReadAsTextAndKept)
+{
+    // Edited by hand in an 8-bit editor: the author's accent is one Windows-1252 byte.
+    const auto text = inWindows1252 ("{\"scale\":150,\"PresetAuthor\":\"Jos\xc3\xa9\"}");
+    writeBytes (preferencesFile(), text);
+
+    const auto preferences = loadedPreferences();
+    EXPECT_EQ (preferences->getInt (scale), 150);
+    EXPECT_EQ (preferences->getString ({ "PresetAuthor", "" }), "Jos\xc3\xa9");
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (preferencesFile().loadFileAsData (bytes));
+    EXPECT_EQ (std::string (static_cast<const char*> (bytes.getData()), bytes.getSize()), text)
+        << "the file is the user's: not replaced";
+}

@@ -186,3 +186,33 @@ TEST_F (PresetArchiveTest, AnImportThatOutlivesItsInstanceTouchesNothing)
     deliverPendingMessages();
     EXPECT_TRUE (keepsTheList->presets.empty());
 }
+
+TEST_F (PresetArchiveTest, PresetsInOtherEncodingsImportFromFilesAndArchives)
+{
+    const auto latin = [] (const KorPreset& record) { return inWindows1252 (presetText (record)); };
+
+    const auto zipped = makePreset ("Caf\xc3\xa9", 0.3f);
+    const auto archive = outside ("latin.zip");
+    {
+        const auto text = latin (zipped);
+        juce::ZipFile::Builder builder;
+        builder.addEntry (new juce::MemoryInputStream (text.data(), text.size(), true), 5, "Cafe.preset",
+                          juce::Time::getCurrentTime());
+        juce::FileOutputStream out (archive);
+        ASSERT_TRUE (out.openedOk());
+        ASSERT_TRUE (builder.writeToStream (out, nullptr));
+    }
+
+    const auto single = makePreset ("Fianc\xc3\xa9", 0.6f);
+    const auto file = outside ("Fiance.preset");
+    writeBytes (file, latin (single));
+
+    import ({ archive, file });
+
+    ASSERT_TRUE (list().containsPreset (zipped.id));
+    ASSERT_TRUE (list().containsPreset (single.id));
+    EXPECT_EQ (list().getPresetById (zipped.id)->name, "Caf\xc3\xa9");
+    EXPECT_EQ (processor->getCurrentPreset().name, "Caf\xc3\xa9") << "the first preset is loaded";
+    EXPECT_EQ (processor->valueOf ("F1  Cutoff"), 0.3f);
+    EXPECT_EQ (list().getPresetById (single.id)->name, "Fianc\xc3\xa9");
+}

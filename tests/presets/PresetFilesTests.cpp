@@ -75,6 +75,17 @@ TEST (PresetFiles, TrashIsCreatedWhenMissingAndNothingIsDeleted)
     EXPECT_TRUE (PresetFiles::moveToTrash (file));
     EXPECT_EQ (trashFolder().findChildFiles (juce::File::findFiles, false, "*.preset").size(), 2);
     EXPECT_TRUE (PresetFiles::moveToTrash (file)); // gone already
+
+    // A name of 250 bytes, from a preset pack: its record in the trash would pass 255 bytes with ".trashinfo".
+    const auto longFile = presetsFolder().getChildFile (juce::String::repeatedString ("a", 243) + ".preset");
+    for (int copy = 0; copy < 2; ++copy)
+    {
+        writePresetFile (longFile, makePreset ("Long"));
+        EXPECT_TRUE (PresetFiles::moveToTrash (longFile)) << copy;
+        EXPECT_FALSE (longFile.exists()) << copy;
+    }
+
+    EXPECT_EQ (trashFolder().findChildFiles (juce::File::findFiles, false, "*.preset").size(), 4);
 }
 
 TEST (PresetFiles, ReadingIsBoundedAndDropsTheByteOrderMark)

@@ -1,6 +1,14 @@
 #include "presets/list/PresetListJobs.h"
 #include "tests/presets/PresetTestSupport.h"
 
+#include <set>
+
+#if ! JUCE_WINDOWS
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 TEST (PresetList, FirstStartCreatesTheFoldersAndKnowsTheBuiltInRecords)
 {
     const juce::SharedResourcePointer<KorPresetList> list;
@@ -187,6 +195,59 @@ TEST (PresetList, FavouritesAndPinsAreMergedIntoTheirFiles)
     EXPECT_EQ (dataFolder.getChildFile ("favorites.txt").loadFileAsString(), "mine,");
 }
 
+TEST (PresetList, AFavouriteOrPinThatCannotBeWrittenIsTakenBackAndTold)
+{
+    const auto dataFolder = PresetFiles::dataFolder();
+    const auto favourites = dataFolder.getChildFile ("favorites.txt");
+    const auto pins = dataFolder.getChildFile ("pinned-tags.json");
+    dataFolder.createDirectory();
+    favourites.replaceWithText ("kept,");
+    pins.replaceWithText (R"({"tags":["bass"]})");
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+    int heard = 0;
+    const TypedListener<void> listener (list->broadcaster, [&heard] { ++heard; });
+
+    // Both files become folders, which can be neither read nor replaced.
+    for (const auto& file : { favourites, pins })
+    {
+        ASSERT_TRUE (file.deleteFile());
+        ASSERT_TRUE (file.createDirectory());
+    }
+
+    list->setFavorite ("mine", true);
+    list->pinTag ("lead");
+    EXPECT_TRUE (list->isFavorite ("mine")) << "shown at once";
+    waitForJobs (*list);
+    EXPECT_FALSE (list->isFavorite ("mine"));
+    EXPECT_FALSE (list->isTagPinned ("lead"));
+    EXPECT_TRUE (waitUntil ([&] { return heard > 0; }));
+
+    // A removal that cannot be written stands when the file cannot be read either: a restart would not find it.
+    list->setFavorite ("kept", false);
+    list->unpinTag ("bass");
+    waitForJobs (*list);
+    EXPECT_FALSE (list->isFavorite ("kept"));
+    EXPECT_FALSE (list->isTagPinned ("bass"));
+
+    // Quick changes of one preset: only the last one's outcome counts.
+    for (const auto& file : { favourites, pins })
+    {
+        ASSERT_TRUE (file.deleteRecursively());
+        ASSERT_TRUE (file.replaceWithText (file == favourites ? "kept," : R"({"tags":["bass"]})"));
+    }
+    list->setFavorite ("mine", true);
+    list->setFavorite ("mine", false);
+    list->setFavorite ("mine", true);
+    list->unpinTag ("bass");
+    waitForJobs (*list);
+    EXPECT_TRUE (list->isFavorite ("mine"));
+    EXPECT_FALSE (list->isTagPinned ("bass"));
+    EXPECT_EQ (favourites.loadFileAsString(), "kept,mine,");
+    EXPECT_FALSE (pins.loadFileAsString().contains ("bass"));
+}
+
 TEST (PresetList, TwoHoldersShareOneListAndItsBroadcast)
 {
     const juce::SharedResourcePointer<KorPresetList> first, second;
@@ -198,4 +259,94 @@ TEST (PresetList, TwoHoldersShareOneListAndItsBroadcast)
     first->addPreset (std::make_unique<KorPreset> (makePreset ("Shared")));
     ASSERT_TRUE (waitUntil ([&heard] { return heard > 0; }));
     EXPECT_EQ (second->presets.size(), 1u);
+}
+
+TEST (PresetList, APresetWithALongFileNameKeepsItsChangesAcrossARestart)
+{
+    // A name from a preset pack: 77 three-byte characters and two letters give, with ".preset", 240 bytes.
+    const auto fileName = juce::String::repeatedString (juce::String::fromUTF8 ("\xe9\x9f\xb3"), 77) + "ab.preset";
+    ASSERT_EQ (fileName.getNumBytesAsUTF8(), 240u);
+    const auto file = presetsFolder().getChildFile (fileName);
+    const auto pad = makePreset ("Pad", 0.25f);
+    writePresetFile (file, pad);
+
+    {
+        const juce::SharedResourcePointer<KorPresetList> list;
+        waitUntilLoaded (*list);
+        auto changed = std::make_unique<KorPreset> (*list->getPresetById (pad.id));
+        changed->parameters["F1  Cutoff"] = 0.75f;
+        list->addPreset (std::move (changed));
+        waitForJobs (*list);
+    }
+
+    const juce::SharedResourcePointer<KorPresetList> restarted;
+    waitUntilLoaded (*restarted);
+    EXPECT_EQ (restarted->getPresetById (pad.id)->getParameterValue ("F1  Cutoff", 0.0f), 0.75f);
+    EXPECT_EQ (juce::File (restarted->getPresetPath (pad.id)), file);
+    EXPECT_EQ (presetFileNames(), juce::StringArray (fileName)) << "no temporary is left";
+}
+
+TEST (PresetList, FilesInOtherEncodingsAreReadAsTextAndOnlyRegularFilesAreOpened)
+{
+    writeBytes (presetsFolder().getChildFile ("Cafe.preset"), inWindows1252 (presetText (makePreset ("Caf\xc3\xa9"))));
+
+    const auto wide = makePreset (juce::String::fromUTF8 ("Ch\xc5\x93ur").toStdString());
+    presetsFolder()
+        .getChildFile ("Choeur.preset")
+        .replaceWithText (juce::String::fromUTF8 (presetText (wide).c_str()), true, true);
+    writeBytes (PresetFiles::dataFolder().getChildFile ("pinned-tags.json"),
+                inWindows1252 ("{\"tags\":[\"caf\xc3\xa9\"]}"));
+
+#if ! JUCE_WINDOWS
+    const auto pipe = presetsFolder().getChildFile ("pipe.preset");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (presetsFolder().getChildFile ("zero.preset"), true));
+#endif
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    const auto loaded = waitUntil ([&] { return list->loaded.load(); }, std::chrono::seconds (5));
+
+#if ! JUCE_WINDOWS
+    if (! loaded) // let a scan stuck on the pipe see its end, so that the test fails rather than blocks
+        ::close (::open (pipe.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK));
+#endif
+
+    ASSERT_TRUE (loaded);
+    waitForJobs (*list);
+
+    std::set<std::string> names;
+
+    for (const auto& [id, record] : list->presets)
+        names.insert (record->name);
+
+    EXPECT_EQ (names, (std::set<std::string> { "Caf\xc3\xa9", "Ch\xc5\x93ur" }));
+    EXPECT_TRUE (list->isTagPinned ("caf\xc3\xa9"));
+}
+
+TEST (PresetList, ASaveThatCannotBeWrittenIsToldAndClearedByOneThatCan)
+{
+    const auto pad = makePreset ("Pad");
+    const auto pack = presetsFolder().getChildFile ("pack");
+    writePresetFile (pack.getChildFile ("Pad.preset"), pad);
+
+    const juce::SharedResourcePointer<KorPresetList> list;
+    waitUntilLoaded (*list);
+    EXPECT_TRUE (list->isSaved (pad.id));
+
+    // The pack's folder is replaced by a file: the preset's own file can no longer be written.
+    ASSERT_TRUE (pack.deleteRecursively());
+    ASSERT_TRUE (pack.replaceWithText ("not a folder"));
+
+    auto changed = std::make_unique<KorPreset> (*list->getPresetById (pad.id));
+    changed->author = "Ann";
+    list->addPreset (std::move (changed));
+    waitForJobs (*list);
+    EXPECT_FALSE (list->isSaved (pad.id));
+
+    ASSERT_TRUE (pack.deleteFile());
+    list->addPreset (std::make_unique<KorPreset> (*list->getPresetById (pad.id)));
+    waitForJobs (*list);
+    EXPECT_TRUE (list->isSaved (pad.id));
+    EXPECT_EQ (KorPreset::fromFileText (pack.getChildFile ("Pad.preset").loadFileAsString().toStdString())->author,
+               "Ann");
 }

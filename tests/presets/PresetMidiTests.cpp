@@ -89,7 +89,11 @@ TEST_F (PresetMidiTest, ControllerRecallLoadsTheAssignedPresetAndKeepsLockedPara
     EXPECT_EQ (processor->valueOf ("F1  Cutoff"), 0.9f);
     EXPECT_EQ (processor->valueOf (" Wet"), 0.1f);
 
+    // Automation that follows the recall before the message thread catches up stays.
+    processor->parameter ("F1  Cutoff").setValue (0.3f);
     ASSERT_TRUE (waitUntil ([&] { return processor->isCurrentPreset (id); }));
+    deliverPendingMessages();
+    EXPECT_EQ (processor->valueOf ("F1  Cutoff"), 0.3f);
     EXPECT_EQ (processor->valueOf (" Wet"), 0.1f);
     EXPECT_FALSE (processor->undo.canUndo() && processor->undo.getUndoDescription() != "Load Preset");
 }

@@ -38,10 +38,34 @@ inline std::string presetText (const KorPreset& record)
     return record.toJson().dump (4);
 }
 
-inline void writePresetFile (const juce::File& file, const KorPreset& record)
+/** The text as an 8-bit editor writes it: each "é" as its one Windows-1252 byte. */
+inline std::string inWindows1252 (const std::string& text)
+{
+    std::string bytes;
+
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const auto accent = text.compare (i, 2, "\xc3\xa9") == 0;
+        bytes += accent ? '\xe9' : text[i];
+        i += accent ? 1 : 0;
+    }
+
+    return bytes;
+}
+
+/** Writes the bytes straight into the file (the framework's replacing would need a longer temporary name). */
+inline void writeBytes (const juce::File& file, const std::string& bytes)
 {
     file.getParentDirectory().createDirectory();
-    ASSERT_TRUE (file.replaceWithText (presetText (record)));
+    juce::FileOutputStream out (file);
+    ASSERT_TRUE (out.openedOk());
+    ASSERT_TRUE (out.setPosition (0) && out.truncate().wasOk());
+    ASSERT_TRUE (out.write (bytes.data(), bytes.size()));
+}
+
+inline void writePresetFile (const juce::File& file, const KorPreset& record)
+{
+    writeBytes (file, presetText (record));
 }
 
 /** Runs the message loop until the list's worker has done every queued job and the broadcasts are delivered. */

@@ -46,6 +46,8 @@ public:
         if (! isCompatiblePreset (preset))
             return;
 
+        supersedePendingRecall();
+
         for (auto* parameter : presetParams)
         {
             if (parameter->isLocked() && ! fromState)
@@ -59,6 +61,11 @@ public:
                 parameter->setChangedByPreset (true);
         }
 
+        adoptRecalledPreset (preset);
+    }
+
+    void adoptRecalledPreset (const KorPreset& preset) override
+    {
         hostNotifier.trigger();
 
         for (size_t knob = 0; knob < knobNames.size(); ++knob)

@@ -122,7 +122,13 @@ PresetBrowserInfo::PresetBrowserInfo (KorPresetManager& managerToUse)
       tagsEditor (managerToUse, *this),
       favourite (managerToUse, {}, 9.0f),
       manager (managerToUse),
-      managerListener (managerToUse.presetBroadcaster, [this] { refresh(); })
+      managerListener (managerToUse.presetBroadcaster, [this] { refresh(); }),
+      filterListener (managerToUse.presetFilter.filterBroadcaster,
+                      [this]
+                      {
+                          showDate (manager.getCurrentPreset());
+                          favourite.repaint();
+                      })
 {
     const std::pair<KorTextEditor*, const char*> fields[] = { { &nameField, "Preset Name" },
                                                               { &authorField, "Author" },
@@ -186,10 +192,20 @@ void PresetBrowserInfo::showCurrentPreset (bool keepTagChips)
 
     tagsEditor.setPreset (p, keepTagChips);
     favourite.setPresetId (p.id);
-    dateLabel.setText (formatPresetDate (p.dateModified), juce::dontSendNotification);
+    showDate (p);
 
     relayout();
     repaint();
+}
+
+void PresetBrowserInfo::showDate (const KorPreset& p)
+{
+    const auto saved = manager.presetList->isSaved (p.id);
+    dateLabel.setText (saved ? formatPresetDate (p.dateModified) : juce::String (notSavedText),
+                       juce::dontSendNotification);
+
+    if (skin != nullptr)
+        dateLabel.setColour (juce::Label::textColourId, saved ? skin->textFaintColour : skin->favouriteColour);
 }
 
 int PresetBrowserInfo::layoutForWidth (int width)
@@ -267,14 +283,15 @@ void PresetBrowserInfo::skinAvailable()
     for (auto* field : { &nameField, &descriptionField })
     {
         field->setColour (juce::TextEditor::textColourId, skin->textColour);
-        field->setColour (juce::TextEditor::highlightedTextColourId, skin->textColour);
+        // The selection box; the selected text keeps the look-and-feel's colour, which reads on it.
+        field->setColour (juce::TextEditor::highlightColourId, skin->textColour);
         field->applyColourToAllText (skin->textColour);
     }
 
     authorField.setColour (juce::TextEditor::textColourId, skin->textDimColour);
-    authorField.setColour (juce::TextEditor::highlightedTextColourId, skin->textDimColour);
+    authorField.setColour (juce::TextEditor::highlightColourId, skin->textDimColour);
     authorField.applyColourToAllText (skin->textDimColour);
-    dateLabel.setColour (juce::Label::textColourId, skin->textFaintColour);
+    showDate (manager.getCurrentPreset());
 
     for (auto* title : { &infoTitle, &tagsTitle, &midiTitle })
         title->setColour (juce::Label::textColourId, skin->textDimColour);

@@ -97,9 +97,14 @@ private:
     void tagEntered (const std::string& tag) override;
     void tagEditorSizeChanged() override;
     void showCurrentPreset (bool keepTagChips);
+    /** The date, or the warning that the preset's newest change could not be written. */
+    void showDate (const KorPreset& current);
 
     KorPresetManager& manager;
     bool editable = false;
     bool tagDragOver = false;
     TypedListener<void> managerListener;
+    /** The list's own changes (a save that failed or worked, a favourite taken back) reach the pane through the
+        filter's runs. */
+    TypedListener<void> filterListener;
 };

@@ -38,6 +38,7 @@ void PresetBtn::updateTexts()
     authorText = juce::String::fromUTF8 (preset->author.c_str());
     dateText = formatPresetDate (preset->dateModified);
     descriptionText = juce::String::fromUTF8 (preset->description.c_str());
+    saved = manager->presetList->isSaved (id);
 }
 
 void PresetBtn::resized()
@@ -54,8 +55,28 @@ void PresetBtn::paint (juce::Graphics& g)
         return;
 
     const auto hover = (juce::uint8) (isMouseOverOrDragging() || dragOver ? 1 : 0);
-    skin->drawPresetRow (g, getLocalBounds(), rowSize, hover, isCurrent, manager->isSelected (id) ? 1 : 0, nameText,
-                         nameArea, authorText, authorArea, dateText, dateArea, descriptionText, descriptionArea);
+    // What the list holds could not be written to the preset's file: the row says so where its date stands; a
+    // compact row, which has no room for it, shows its name in the warning colour.
+    const auto compact = rowSize < 1;
+    skin->drawPresetRow (g, getLocalBounds(), rowSize, hover, isCurrent, manager->isSelected (id) ? 1 : 0,
+                         saved || ! compact ? nameText : juce::String(), nameArea, authorText, authorArea,
+                         saved ? dateText : juce::String(), dateArea, descriptionText, descriptionArea);
+
+    if (saved)
+        return;
+
+    g.setColour (skin->favouriteColour);
+
+    if (compact)
+    {
+        g.setFont (juce::Font (14.0f).boldened());
+        g.drawText (nameText, nameArea, juce::Justification::centredLeft, true);
+    }
+    else
+    {
+        g.setFont (juce::Font (12.0f).boldened());
+        g.drawText (notSavedText, dateArea.toFloat().translated (0.0f, -0.5f), juce::Justification::bottomRight, true);
+    }
 }
 
 void PresetBtn::mouseUp (const juce::MouseEvent& event)

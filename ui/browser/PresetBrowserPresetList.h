@@ -39,6 +39,8 @@ public:
     const KorPreset& getPreset() const noexcept { return *preset; }
     bool isCurrentRow() const noexcept { return isCurrent; }
     const juce::String& getDateText() const noexcept { return dateText; }
+    /** False while the preset's newest change could not be written to its file: the row then says so. */
+    bool isSaved() const noexcept { return saved; }
 
     PresetFavorite favourite;
 
@@ -52,6 +54,7 @@ private:
     int rowSize;
     bool isCurrent = false;
     bool dragOver = false;
+    bool saved = true;
     std::string id;
     juce::String nameText, authorText, dateText, descriptionText;
     DragHandler dragHandler { *this, 8 };

@@ -228,7 +228,8 @@ void PresetBrowserToolBar::skinAvailable()
     for (auto [field, placeholder] : { std::pair { &nameField, "Name" }, std::pair { &searchField, "Search" } })
     {
         field->setColour (juce::TextEditor::textColourId, skin->textColour);
-        field->setColour (juce::TextEditor::highlightedTextColourId, skin->textColour);
+        // The selection box; the selected text keeps the look-and-feel's colour, which reads on it.
+        field->setColour (juce::TextEditor::highlightColourId, skin->textColour);
         field->applyColourToAllText (skin->textColour);
         field->setTextToShowWhenEmpty (placeholder, skin->textDimColour);
     }

@@ -45,7 +45,6 @@ bool FilterPowerButton::update (bool force)
         return false;
     slot = s;
     powered = on;
-    getProperties().set ("pIndex", filterPower[(size_t) s]->getParameterIndex());
     return true;
 }
 

@@ -66,10 +66,12 @@ void SettingsButton::buildIcons()
     gearIcon.setUsingNonZeroWinding (false);
 }
 
-void SettingsButton::paintButton (juce::Graphics& g, bool mouseOver, bool down)
+void SettingsButton::paintButton (juce::Graphics& g, bool, bool down)
 {
+    // The product button's own enter and exit handlers keep the framework's hover state out of date, so the
+    // pointer is asked directly.
     if (isEnabled())
-        iconColour = down ? colourSlots[2] : mouseOver ? colourSlots[56] : colourSlots[0];
+        iconColour = down ? colourSlots[2] : isMouseOver() ? colourSlots[56] : colourSlots[0];
 
     g.setColour (iconColour);
     g.fillPath (gearIcon);
@@ -152,8 +154,9 @@ void PanicButton::paint (juce::Graphics& g)
     auto colour = colours[(size_t) juce::jlimit (0, 1, cachedInt)];
     if (isMouseOverOrDragging())
     {
+        // 255 - (255 - channel) * 2 / 3 with the result cut toward zero: the subtracted share is rounded up.
         const auto lighter = [] (juce::uint8 channel)
-        { return static_cast<juce::uint8> (255 - (255 - channel) * 2 / 3); };
+        { return static_cast<juce::uint8> (255 - ((255 - channel) * 2 + 2) / 3); };
         colour = juce::Colour (lighter (colour.getRed()), lighter (colour.getGreen()), lighter (colour.getBlue()),
                                colour.getAlpha());
     }

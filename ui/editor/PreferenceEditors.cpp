@@ -1,5 +1,6 @@
 #include "ui/editor/PreferenceEditors.h"
 
+#include "core/util/BoundedJson.h"
 #include "resources/Resources.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@ bool preferenceDiffers (const PluginPreferences& preferences, const std::string&
     const auto shared = preferences.defaults->getShared();
     const auto has = [&key] (const json& value) { return value.is_object() && value.contains (key); };
     if (has (instance) && has (shared))
-        return ! (instance[key] == shared[key]);
+        return ! PluginPreferences::equalIgnoringOrder (instance[key], shared[key]);
     return has (instance) != has (shared);
 }
 
@@ -19,14 +20,15 @@ namespace
 template <typename T>
 T sharedValue (const PluginPreferences& preferences, const PreferenceSetting<T>& setting)
 {
+    // Read as the instance getters read: an integer setting takes any finite number, cut toward zero, or a
+    // boolean; a boolean setting takes only a boolean.
     const auto shared = preferences.defaults->getShared();
-    if (PluginPreferences::isEmpty (shared) || ! shared.is_object() || ! shared.contains (setting.key))
+    if (PluginPreferences::isEmpty (shared))
         return setting.defaultValue;
-    const auto& member = shared[setting.key];
     if constexpr (std::is_same_v<T, bool>)
-        return member.is_boolean() ? member.template get<bool>() : setting.defaultValue;
+        return readJsonBool (shared, setting.key).value_or (setting.defaultValue);
     else
-        return member.is_number_integer() ? member.template get<int>() : setting.defaultValue;
+        return readJsonInteger (shared, setting.key).value_or (setting.defaultValue);
 }
 
 juce::Path dotAt (float height)

@@ -12,7 +12,7 @@
 #include <vector>
 
 /** Whether the instance and the shared preferences disagree about one member: both hold it with different
-    values, or only one of them holds it. */
+    values (whatever the order of an object's members), or only one of them holds it. */
 bool preferenceDiffers (const PluginPreferences& preferences, const std::string& key);
 
 /** A column of options for one int or bool preference. The selected option is the instance's value; a marker

@@ -73,10 +73,9 @@ void MetaKnobKnob::resized()
 
     textEditor.setBounds ((getWidth() - 40) / 2, (getHeight() - 20) / 2, 40, 20);
     textEditor.setJustification (juce::Justification::centred);
-    for (const int id : { (int) juce::TextEditor::textColourId, (int) juce::TextEditor::highlightedTextColourId,
+    for (const int id : { (int) juce::TextEditor::textColourId, (int) juce::TextEditor::highlightColourId,
                           (int) juce::CaretComponent::caretColourId })
         textEditor.setColour (id, look.normalColour);
-    textEditor.setColour (juce::TextEditor::highlightColourId, look.normalColour.withAlpha ((juce::uint8) 0x40));
     textEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
 
     const auto r = (float) getWidth() * 0.5f;
@@ -236,10 +235,9 @@ void MetaKnobLabel::resized()
     textColour = look.normalColour;
     hoverColour = look.highlightedColour;
     editor.setBounds (getLocalBounds());
-    for (const int id : { (int) juce::TextEditor::textColourId, (int) juce::TextEditor::highlightedTextColourId,
+    for (const int id : { (int) juce::TextEditor::textColourId, (int) juce::TextEditor::highlightColourId,
                           (int) juce::CaretComponent::caretColourId })
         editor.setColour (id, textColour);
-    editor.setColour (juce::TextEditor::highlightColourId, textColour.withAlpha ((juce::uint8) 0x40));
     editor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
 }
 

@@ -145,10 +145,10 @@ void ModTextSlider::resized()
         return;
 
     look = SlotLook::build (colours, slot, (float) h, dimmed);
-    textEditor.setColour (juce::TextEditor::textColourId, look.normalColour);
-    textEditor.setColour (juce::TextEditor::highlightedTextColourId, look.normalColour);
-    textEditor.setColour (juce::TextEditor::highlightColourId, look.normalColour.withAlpha ((juce::uint8) 0x40));
-    textEditor.setColour (juce::CaretComponent::caretColourId, look.normalColour);
+    // The selection is a box in the slot's colour; its text takes the look-and-feel's colour for selected text.
+    for (const int id : { (int) juce::TextEditor::textColourId, (int) juce::TextEditor::highlightColourId,
+                          (int) juce::CaretComponent::caretColourId })
+        textEditor.setColour (id, look.normalColour);
     textEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
     textEditor.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
     textEditor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
@@ -355,7 +355,7 @@ void ModIconTextButton::paint (juce::Graphics& g)
 ModArrowButtons::ModArrowButtons (KorParam& boundParam, ModulationSlotColours& slotColours, int slotIndex)
     : param (boundParam), colours (slotColours), slot (slotIndex)
 {
-    getProperties().set ("pIndex", param.getParameterIndex());
+    // No "pIndex": a press of any button steps the value, so a right click must not also open MIDI learn.
 }
 
 void ModArrowButtons::resized()

@@ -56,7 +56,8 @@ void SlotExpandButton::skinAvailable()
                                           0.0f, (float) getHeight(), false);
     normalColour = c.withAlpha ((juce::uint8) 0xbf);
     overColour = c;
-    const auto lift = [] (juce::uint8 v) { return (juce::uint8) (255 - (255 - v) * 5 / 7); };
+    // 255 - (255 - v) * 5 / 7 with the result truncated: the subtracted share is rounded up.
+    const auto lift = [] (juce::uint8 v) { return (juce::uint8) (255 - ((255 - v) * 5 + 6) / 7); };
     downColour = juce::Colour (lift (c.getRed()), lift (c.getGreen()), lift (c.getBlue()), c.getAlpha());
     repaint();
 }

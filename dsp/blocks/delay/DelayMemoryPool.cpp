@@ -1,32 +1,48 @@
 #include "dsp/blocks/delay/DelayMemoryPool.h"
 
 #include <new>
+#include <utility>
 
-bool DelayMemoryPool::resize (double sampleRate, int factor, int seconds)
+std::size_t DelayMemoryPool::sizeFor (double sampleRate, int factor, int seconds) noexcept
 {
-    const auto newSize =
-        static_cast<std::size_t> (sampleRate) * static_cast<std::size_t> (factor) * static_cast<std::size_t> (seconds);
-    if (newSize == size)
-        return false;
+    return static_cast<std::size_t> (sampleRate) * static_cast<std::size_t> (factor)
+           * static_cast<std::size_t> (seconds);
+}
 
-    for (auto& half : halves)
-        half.reset();
+DelayMemoryPool::Memory DelayMemoryPool::allocate (std::size_t size)
+{
+    // Left uninitialised: the pages stay untouched until written. Without the memory the result is empty: a pool
+    // given it runs its lines on their spare samples, and nothing throws.
+    Memory result;
+    result.halves[0] = std::unique_ptr<double[]> (new (std::nothrow) double[size]);
+    result.halves[1] = std::unique_ptr<double[]> (new (std::nothrow) double[size]);
+    if (result.halves[0] == nullptr || result.halves[1] == nullptr)
+        return {};
 
-    // Left uninitialised: the pages stay untouched until written. Without the memory the pool stays empty, its
-    // lines run on their spare samples, and the next resize tries again; nothing throws on the audio thread.
-    auto first = std::unique_ptr<double[]> (new (std::nothrow) double[newSize]);
-    auto second = std::unique_ptr<double[]> (new (std::nothrow) double[newSize]);
-    const auto allocated = first != nullptr && second != nullptr;
-    if (allocated)
-    {
-        halves[0] = std::move (first);
-        halves[1] = std::move (second);
-    }
+    result.size = size;
+    return result;
+}
 
-    size = allocated ? newSize : 0;
+void DelayMemoryPool::exchange (Memory& other) noexcept
+{
+    std::swap (memory.halves[0], other.halves[0]);
+    std::swap (memory.halves[1], other.halves[1]);
+    std::swap (memory.size, other.size);
     activeHalf = 0;
     fill = 0;
     lineCount = 0;
+}
+
+bool DelayMemoryPool::resize (double sampleRate, int factor, int seconds)
+{
+    const auto newSize = sizeFor (sampleRate, factor, seconds);
+    if (newSize == memory.size)
+        return false;
+
+    // The old halves go before the new ones are made, so that the two are never held together.
+    memory = {};
+    auto fresh = allocate (newSize);
+    exchange (fresh);
     return true;
 }
 
@@ -39,10 +55,10 @@ void DelayMemoryPool::flip() noexcept
 
 double* DelayMemoryPool::claim (std::size_t length) noexcept
 {
-    if (halves[activeHalf] == nullptr || length > size - fill)
+    if (memory.halves[activeHalf] == nullptr || length > memory.size - fill)
         return nullptr;
 
-    auto* start = halves[activeHalf].get() + fill;
+    auto* start = memory.halves[activeHalf].get() + fill;
     fill += length;
     ++lineCount;
     return start;

@@ -1,6 +1,7 @@
 #include "dsp/engine/modulation/ModulationSlotsX4.h"
 
 #include "core/params/Params.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/engine/ModulationAmount.h"
 
 #include <algorithm>
@@ -109,11 +110,14 @@ void ModulationSlotsX4::prepare (double newSampleRate)
     for (auto& slot : slots)
     {
         for (auto& bank : slot.banks)
+        {
             for (auto& amount : bank.amounts)
             {
                 amount.setLength (rampLength);
                 amount.jumpToTarget();
             }
+            bank.refresh();
+        }
 
         for (auto* base :
              { &slot.knob, &slot.randomRateBase, &slot.coarse, &slot.phase, &slot.shape, &slot.send, &slot.panSend })
@@ -124,6 +128,8 @@ void ModulationSlotsX4::prepare (double newSampleRate)
     }
 
     sampleRate = newSampleRate;
+    pitchInput = {};
+    pitchOctaves = std::log2 (1.0e-9);
     midi.adsrTimeScale = 5.0;
     pitchDetector.prepare (newSampleRate);
     pitchDetectorMeter.setUpdateRate (newSampleRate / maxBlockSize);
@@ -165,6 +171,9 @@ void ModulationSlotsX4::retargetBank (int s, BankIndex index)
         case bankCount: return;
     }
 
+    if (index == crossModulation)
+        cross.stale = true;
+
     bank.active = false;
     for (int k = 0; k < slotCount; ++k)
     {
@@ -178,6 +187,48 @@ void ModulationSlotsX4::retargetBank (int s, BankIndex index)
         smoother.setTarget (index == crossModulation ? plain : scale * modulationAmountCurve (plain));
         bank.active =
             bank.active || smoother.getTarget() != 0.0 || smoother.isRamping() || smoother.getCurrent() != 0.0;
+    }
+    bank.refresh();
+}
+
+void ModulationSlotsX4::Bank::refresh() noexcept
+{
+    ramping = std::any_of (amounts.begin(), amounts.end(), [] (const LinearSmoother& a) { return a.isRamping(); });
+    liveCount = 0;
+    if (ramping)
+        return;
+
+    // At rest, `next` returns the target.
+    for (int k = 0; k < slotCount; ++k)
+        if (const auto target = amounts[(size_t) k].getTarget(); target != 0.0)
+        {
+            live[(size_t) liveCount] = k;
+            resting[(size_t) liveCount] = target;
+            ++liveCount;
+        }
+}
+
+void ModulationSlotsX4::rebuildCrossModulation() noexcept
+{
+    cross.stale = false;
+    for (auto* matrix : { &cross.amount, &cross.magnitude })
+        for (auto& row : *matrix)
+            row.fill (0.0);
+
+    for (int j = 0; j < slotCount; ++j)
+    {
+        const auto& bank = slots[(size_t) j].banks[crossModulation];
+        if (kindOf (j) == ModulatorKind::off || ! bank.active || bank.ramping)
+            continue;
+
+        for (int i = 0; i < bank.liveCount; ++i)
+        {
+            const auto k = bank.live[(size_t) i];
+            if (k == j || kindOf (k) == ModulatorKind::off)
+                continue;
+            cross.amount[(size_t) k][(size_t) j] = bank.resting[(size_t) i];
+            cross.magnitude[(size_t) k][(size_t) j] = std::abs (bank.resting[(size_t) i]);
+        }
     }
 }
 
@@ -320,6 +371,7 @@ void ModulationSlotsX4::updateSlotType (int s)
     if (kind == wiring.flags[s])
         return;
     wiring.flags[s] = kind;
+    cross.stale = true;
 
     retargetBank (s, crossModulation);
 
@@ -380,9 +432,18 @@ double ModulationSlotsX4::sumOfBank (Slot& slot, BankIndex index)
     if (! bank.active)
         return 0.0;
 
+    // The outputs are finite, so a term with an amount of 0 is a zero, which leaves the sum as it is.
     auto sum = 0.0;
+    if (! bank.ramping)
+    {
+        for (int i = 0; i < bank.liveCount; ++i)
+            sum += bank.resting[(size_t) i] * wiring.outputs[bank.live[(size_t) i]];
+        return sum;
+    }
+
     for (int k = 0; k < slotCount; ++k)
         sum += bank.amounts[(size_t) k].next() * wiring.outputs[k];
+    bank.refresh();
     return sum;
 }
 
@@ -401,8 +462,15 @@ double ModulationSlotsX4::process()
                 const auto normalised = pitchDetector.process();
                 params.pitchDetectorLive.gate.store (pitchDetector.detector().bestCorrelation() > 0.5,
                                                      std::memory_order_relaxed);
-                // Octaves from note 76; a glide that starts from 0 reads as very low, not as -inf.
-                pitchValue = std::log2 (std::max (normalised * sampleRate * 0.5 / referenceFrequency(), 1.0e-9));
+                // Octaves from note 76; a glide that starts from 0 reads as very low, not as -inf. The detector
+                // holds its output between detections, so the value is worked out only when its inputs move.
+                const auto reference = referenceFrequency();
+                if (normalised != pitchInput.normalised || reference != pitchInput.reference)
+                {
+                    pitchInput = { normalised, reference };
+                    pitchOctaves = std::log2 (std::max (normalised * sampleRate * 0.5 / reference, 1.0e-9));
+                }
+                pitchValue = pitchOctaves;
             }
             values[(size_t) s] = pitchValue;
         }
@@ -413,24 +481,45 @@ double ModulationSlotsX4::process()
         wiring.outputs[s] = values[(size_t) s];
     }
 
-    // 2. Cross-modulation, from the values before it, so that the order of the slots does not matter.
+    // 2. Cross-modulation, from the values before it, so that the order of the slots does not matter. Each slot's
+    //    output is multiplied by a factor a v + 1 - |a| for every other slot that is on, in slot order. A factor
+    //    with an amount of 0 is exactly 1 (the values are finite), so the resting amounts run as one matrix,
+    //    two slots to a register; an amount on its way to a new target advances sample by sample.
+    if (cross.stale)
+        rebuildCrossModulation();
+
+    alignas (16) double out[slotCount];
+    std::copy_n (wiring.outputs, slotCount, out);
+    for (int k = 0; k < slotCount; ++k)
+    {
+        const auto v = StereoDouble::both (values[(size_t) k]);
+        const auto one = StereoDouble::both (1.0);
+        for (int j = 0; j < slotCount; j += 2)
+        {
+            const auto a = StereoDouble::load (&cross.amount[(size_t) k][(size_t) j]);
+            const auto magnitude = StereoDouble::load (&cross.magnitude[(size_t) k][(size_t) j]);
+            (StereoDouble::load (out + j) * (a * v + one - magnitude)).store (out + j);
+        }
+    }
+
     for (int j = 0; j < slotCount; ++j)
     {
         auto& bank = slots[(size_t) j].banks[crossModulation];
-        if (kindOf (j) == ModulatorKind::off || ! bank.active)
+        if (kindOf (j) == ModulatorKind::off || ! bank.active || ! bank.ramping)
             continue;
 
-        auto out = wiring.outputs[j];
         for (int k = 0; k < slotCount; ++k)
         {
             if (k == j)
                 continue;
             const auto a = bank.amounts[(size_t) k].next();
             if (kindOf (k) != ModulatorKind::off)
-                out *= a * values[(size_t) k] + 1.0 - std::abs (a);
+                out[j] *= a * values[(size_t) k] + 1.0 - std::abs (a);
         }
-        wiring.outputs[j] = out;
+        bank.refresh();
+        cross.stale = cross.stale || ! bank.ramping;
     }
+    std::copy_n (out, slotCount, wiring.outputs);
 
     // 3. Each slot's own settings, moved by the cross-modulated outputs; read at the next sample.
     for (int s = 0; s < slotCount; ++s)

@@ -13,6 +13,7 @@
 #include "dsp/modulators/VelocityADSR.h"
 
 #include <array>
+#include <cmath>
 
 class Params;
 
@@ -104,6 +105,16 @@ private:
     {
         Row amounts;
         bool active = false; ///< some amount is not at rest at 0; refreshed at every retarget
+
+        /** Some amount is on its way to a new target: every amount then advances sample by sample. At rest, an
+            amount of 0 changes no product and no sum, so only the others are visited, in slot order. */
+        bool ramping = false;
+        int liveCount = 0;
+        std::array<int, slotCount> live {};       ///< the slots whose amount rests away from 0
+        std::array<double, slotCount> resting {}; ///< the amount at which each of them rests
+
+        /** Notes whether any amount still ramps and, once none does, which of them rest away from 0. */
+        void refresh() noexcept;
     };
 
     /** A slot's banks; each is read only while the slot runs the kind it belongs to, cross-modulation always. */
@@ -146,6 +157,7 @@ private:
     };
 
     void retargetBank (int slot, BankIndex bank);
+    void rebuildCrossModulation() noexcept;
     void retargetOwnAmounts (int slot);
     double sumOfBank (Slot& slot, BankIndex bank);
     void lockToSongPosition (int slot, ModulatorKind kind, bool softly);
@@ -175,6 +187,22 @@ private:
     ModulatorMidiState midi;
     double sampleRate = 44100.0;
     int lastVoiceMode = -1;
+    /** The detector's last output and note 76's frequency, and the pitch value they give at this rate. */
+    struct
+    {
+        double normalised = 0.0, reference = 0.0;
+    } pitchInput;
+    double pitchOctaves = std::log2 (1.0e-9);
     std::array<double, slotCount> values {};
+
+    /** The resting cross-modulation amounts, `amount[k][j]` of slot k on slot j, and their magnitudes; 0 wherever
+        slot j or k is off, j's bank is inactive or ramping, or k is j. A factor with an amount of 0 is exactly 1,
+        so all eight slots can be multiplied at once, each through its sources in slot order. */
+    struct CrossModulation
+    {
+        alignas (16) std::array<std::array<double, slotCount>, slotCount> amount {};
+        alignas (16) std::array<std::array<double, slotCount>, slotCount> magnitude {};
+        bool stale = true;
+    } cross;
     OscillatorWavetables::User wavetables;
 };

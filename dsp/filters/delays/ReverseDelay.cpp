@@ -43,6 +43,13 @@ void ReverseDelay::syncToTransport()
 void ReverseDelay::updateCoefficients()
 {
     computePeriod (DelayTiming::read (*engineTiming).bpm);
+    if (! spansTaken)
+    {
+        // A new instance has no grain that wrapped yet: both take the first span at once, since a span of 0
+        // would pass the input straight through until they do.
+        grainSpan1 = grainSpan2 = grainLength * speed;
+        spansTaken = true;
+    }
     d = fastExp2 (onePoleExponent * dampingScale * exp2Table (std::clamp (-6.0 * *damp, -10.0, 10.0)));
     F = *feedbackAmount;
 }
@@ -85,9 +92,10 @@ void ReverseDelay::clearDelayMemory (bool playing)
     if (! playing)
         return;
 
-    // Empty both loops and the output cell; the grains take their length again at the next update.
+    // Empty both loops and the output cell; the grain length returns at the next update. Each grain keeps the
+    // span it took at its last wrap: a span of 0 would read the newest sample and pass the input straight through.
     seatDelayLines();
-    grainLength = grainSpan1 = grainSpan2 = 0.0;
+    grainLength = 0.0;
     previousOutput = 0.0;
     if (output != nullptr)
         *output = 0.0;

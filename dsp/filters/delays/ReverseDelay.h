@@ -35,6 +35,7 @@ private:
     TempoPhase phase;
     double increment = 0.0, grainLength = 0.0, speed = 1.0;
     double grainSpan1 = 0.0, grainSpan2 = 0.0;
+    bool spansTaken = false;
     double previousPhase1 = 0.0, previousPhase2 = 0.0;
 
     double dampingScale = 0.0, twoOverOversampledRate = 2.0 / 44100.0, oversampledRate = 44100.0;

@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
+
+#if ! JUCE_WINDOWS
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -101,6 +109,69 @@ TEST (Microtuning, PitchLinesAreReadByTheirFirstWord)
         EXPECT_NEAR (tuning.getRatios()[72], 2.0, 1e-12) << pitch;
     }
 }
+
+TEST (Microtuning, AGluedCommentEndsAPitchAndARatioMayHaveBlanksAroundItsSlash)
+{
+    // Each file is "d", a count, the pitch line and, for a count of 2, the octave; the note looked at is the
+    // root plus `step`.
+    struct Case
+    {
+        const char* pitch;
+        int count, step;
+        double ratio;
+    };
+
+    for (const auto& [pitch, count, step, ratio] :
+         { Case { "2/1!Low C3=131.4 c", 1, 12, 2.0 }, Case { "2/1!Low.C3=131.4", 1, 12, 2.0 },
+           Case { "1200.0!x", 1, 12, 2.0 }, Case { "3 / 2", 2, 7, 1.5 }, Case { "3 /2 fifth", 2, 7, 1.5 },
+           Case { "3/ 2", 2, 7, 1.5 }, Case { "3\t/\t2", 2, 7, 1.5 },
+           // The ratio 3 lies beyond the octave, which then holds the seventh slot.
+           Case { "3 ! / 2", 2, 7, 2.0 }, Case { "3 2", 2, 7, 2.0 }, Case { "3 /comment", 2, 7, 2.0 } })
+    {
+        CountingTuning tuning;
+        const auto text = "d\n" + juce::String (count) + "\n" + pitch + (count == 2 ? "\n2/1\n" : "\n");
+        ASSERT_TRUE (tuning.loadScale (writeScale ("pitch.scl", text), 60)) << pitch;
+        EXPECT_NEAR (tuning.getRatios()[static_cast<size_t> (60 + step)], ratio, 1e-12) << pitch;
+    }
+
+    CountingTuning bad;
+    EXPECT_FALSE (bad.loadScale (writeScale ("bad.scl", "d\n1\n3 / 0\n"), 60));
+}
+
+#if ! JUCE_WINDOWS
+TEST (Microtuning, APipeOrADeviceFailsAtOnceAndChangesNothing)
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    const auto pipe = home.getChildFile ("pipe.scl");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    const auto zero = home.getChildFile ("zero.scl");
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (zero, true));
+
+    for (const auto& file : { pipe, zero })
+    {
+        TuningScale scale;
+        scale.setDefault();
+        scale.buildFrequencyTable (60);
+        const auto before = scale;
+
+        auto loading = std::async (std::launch::async, [&] { return scale.loadFromFile (file); });
+        const auto finished = loading.wait_for (std::chrono::seconds (5)) == std::future_status::ready;
+
+        if (! finished) // let a reader stuck on the pipe see its end, so that the test fails rather than blocks
+            ::close (::open (pipe.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK));
+
+        EXPECT_TRUE (finished) << file.getFileName();
+        EXPECT_FALSE (loading.get()) << file.getFileName();
+        EXPECT_EQ (scale.name, before.name);
+        EXPECT_EQ (scale.degreeCount, before.degreeCount);
+        EXPECT_EQ (scale.ratios, before.ratios);
+    }
+
+    CountingTuning tuning; // the tuning takes what any failed load gives
+    EXPECT_FALSE (tuning.loadScale (pipe, 60));
+    expectChromatic (tuning);
+}
+#endif
 
 TEST (Microtuning, ValidFilesLoadWithOrWithoutAFinalLineBreak)
 {

@@ -226,7 +226,7 @@ TEST_F (Tracker, AftertouchReachesOnlyTheHeldSoundingNote)
     press (A);
     tracker.handleAftertouch (B, 64);
     tracker.handleAftertouch (A, 127);
-    EXPECT_EQ (recorder.take(), (Events { "on 57", "touch 127" }));
+    EXPECT_EQ (recorder.take(), (Events { "on 57" })) << "the synthesiser tells the listeners";
     EXPECT_DOUBLE_EQ (tracker.getVoice().aftertouch, 1.0);
 
     release (A);

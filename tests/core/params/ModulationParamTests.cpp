@@ -76,16 +76,27 @@ TEST_F (ModulationParamTest, AUsersChangeToUnlinkedMirrorsTheLeftAmountIntoTheRi
     EXPECT_EQ (mode.getNumSteps(), 3);
 }
 
-TEST_F (ModulationParamTest, ALoadKeepsItsRightAmountInEitherOrder)
+TEST_F (ModulationParamTest, AutomationIntoUnlinkedMirrorsAndALoadBringsItsOwnRightAmount)
 {
     auto& mode = *params.filter[2].stereoMode (Destination::wet, 5);
     auto& left = *params.filter[2].amount (Destination::wet, 5, Side::left);
     auto& right = *params.filter[2].amount (Destination::wet, 5, Side::right);
+    left.setValue (left.normalise (0.4));
+    right.setValue (right.normalise (0.1));
 
-    // Amounts before the mode, as a preset's byte-ordered keys come.
+    // A host replays linked, then unlinked, without a gesture.
+    mode.setValue (0.5f);
+    mode.setValue (1.0f);
+    EXPECT_NEAR (right.plain(), -0.4, 1e-6);
+    right.setValue (right.normalise (0.7));
+    mode.setValue (1.0f);
+    EXPECT_NEAR (right.plain(), 0.7, 1e-6) << "unlinked again keeps the right amount";
+
+    // A load writes the mode before the amounts, in host order.
+    mode.setValue (0.0f);
+    mode.setValue (1.0f);
     left.setValue (0.8f);
     right.setValue (0.6f);
-    mode.setValue (1.0f);
     EXPECT_EQ (mode.mode(), StereoMode::unlinked);
     EXPECT_FLOAT_EQ (right.getValue(), 0.6f);
 }

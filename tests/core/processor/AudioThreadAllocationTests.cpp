@@ -208,7 +208,7 @@ TEST (AudioThread, NeverAllocatesThroughAutomationMidiPanicAndTypeChanges)
     auto& params = p.params();
     p.processor.setCCMapping (14, 21);
 
-    // The first change of type sizes the slots' delay pools for 48 kHz: the one allocation allowed.
+    // The first change of type builds the slots' pairs and pools for 48 kHz, off the audio thread.
     PreparedProcessor::set (*params.filter[0].selectedFilter, 1);
     PreparedProcessor::set (*params.filter[1].power, 1);
     p.settle (0.1f, 0.1f);
@@ -263,4 +263,99 @@ TEST (AudioThread, NeverAllocatesThroughAutomationMidiPanicAndTypeChanges)
     audio.join();
 
     EXPECT_EQ (firstAllocatingBlock, -1);
+}
+
+namespace
+{
+/** Plays blocks of noise on a thread of its own, as a host's audio thread would, until every slot runs a pair
+    built for the current rate and factor and another second has played. Returns the first block that allocated
+    or freed, -1 when none did, or -2 when the slots did not settle within the deadline. */
+int firstAllocatingBlockUntilSettled (PreparedProcessor& p, double sampleRate)
+{
+    int firstAllocatingBlock = -1;
+    std::thread audio (
+        [&]
+        {
+            juce::AudioBuffer<float> buffer (4, PreparedProcessor::blockSize);
+            juce::MidiBuffer midi;
+            juce::Random random (5);
+            const auto deadline = juce::Time::getMillisecondCounterHiRes() + 30000.0;
+            const auto blocksPerSecond = (int) (sampleRate / PreparedProcessor::blockSize) + 1;
+            int settledBlocks = 0;
+
+            for (int block = 0; settledBlocks < blocksPerSecond; ++block)
+            {
+                if (juce::Time::getMillisecondCounterHiRes() > deadline)
+                {
+                    firstAllocatingBlock = -2;
+                    return;
+                }
+
+                for (int c = 0; c < 4; ++c)
+                    for (int i = 0; i < PreparedProcessor::blockSize; ++i)
+                        buffer.setSample (c, i, random.nextFloat() - 0.5f);
+
+                {
+                    const AllocatorWatch watch;
+                    p.processor.processBlock (buffer, midi);
+                    if (allocationsWhileWatching.load() != 0)
+                    {
+                        firstAllocatingBlock = block;
+                        return;
+                    }
+                }
+
+                settledBlocks = p.anySlotChanging() ? 0 : settledBlocks + 1;
+                if (settledBlocks == 0)
+                    std::this_thread::yield(); // the builders get their turn while the slots wait for them
+            }
+        });
+    audio.join();
+    return firstAllocatingBlock;
+}
+} // namespace
+
+TEST (AudioThread, NeverAllocatesAcrossAChangeOfRateOrQuality)
+{
+    PreparedProcessor p;
+    auto& params = p.params();
+
+    // Three delay-based types, whose lines live in the slots' pools, in three running slots.
+    const std::array<int, 3> types { 42, 46, 36 };
+    for (size_t slot = 0; slot < 3; ++slot)
+    {
+        PreparedProcessor::set (*params.filter[slot].selectedFilter, types[slot]);
+        PreparedProcessor::set (*params.filter[slot].power, 1);
+    }
+    ASSERT_EQ (firstAllocatingBlockUntilSettled (p, 48000.0), -1);
+
+    struct Change
+    {
+        const char* what;
+        double rate;
+        int quality;
+    };
+    // 48 kHz at quality 1 runs at a factor of 4, 96 kHz at 2; quality 2 at 96 kHz at 4, quality 0 at 1.
+    for (const auto& change : { Change { "rate 96 kHz", 96000.0, 1 }, Change { "quality 2", 96000.0, 2 },
+                                Change { "quality 0", 96000.0, 0 }, Change { "rate 48 kHz", 48000.0, 0 } })
+    {
+        SCOPED_TRACE (change.what);
+        // The host prepares for a new rate on a thread of its own, while no block runs.
+        if (change.rate != params.timing.sampleRate.load())
+        {
+            p.processor.setRateAndBufferSizeDetails (change.rate, PreparedProcessor::blockSize);
+            p.processor.prepareToPlay (change.rate, PreparedProcessor::blockSize);
+        }
+        params.cpuQuality.store (change.quality);
+
+        EXPECT_EQ (firstAllocatingBlockUntilSettled (p, change.rate), -1);
+
+        // Each slot has swapped in a pair built for the new rate and factor.
+        auto* voice = dynamic_cast<FilterVoice*> (p.processor.getSynth().getVoice (0));
+        for (int slot = 0; slot < 3; ++slot)
+        {
+            EXPECT_EQ (voice->getSlot (slot).getCurrentBuild().sampleRate, change.rate);
+            EXPECT_EQ (voice->getSlot (slot).getCurrentBuild().globalFactor, params.timing.oversamplingFactor.load());
+        }
+    }
 }

@@ -80,12 +80,17 @@ TEST (SavedState, RoundTripsValuesLocksControllersAndTheCurrentPreset)
     source.params().setMetaKnobName (3, "Wobble");
     source.params().filter[2].sliderC->setLocked (true);
     source.processor.setCCMapping (13, 20);
+    PreparedProcessor::set (*f.stereoMode (Destination::cutoff, 2), 2);
+    PreparedProcessor::set (*f.amount (Destination::cutoff, 2, Side::left), 0.4);
+    PreparedProcessor::set (*f.amount (Destination::cutoff, 2, Side::right), 0.6);
     const auto saved = stateOf (source.processor);
 
-    // Without its NUL the state restores the same.
+    // Without its NUL the state restores the same; a stereo mode that goes from linked to unlinked on the
+    // way keeps the saved right amount.
     for (const auto withNul : { true, false })
     {
         PreparedProcessor target;
+        PreparedProcessor::set (*target.params().filter[1].stereoMode (Destination::cutoff, 2), 1);
         target.processor.setStateInformation (saved.getData(), (int) saved.getSize() - (withNul ? 0 : 1));
 
         const auto& sourceParameters = source.params().inHostOrder();
@@ -369,16 +374,32 @@ struct HostNotices : juce::AudioProcessorListener
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
     {
         stateChanges += details.nonParameterStateChanged ? 1 : 0;
-        labelChanges += details.parameterInfoChanged ? 1 : 0;
+        displayUpdates += details.parameterInfoChanged || details.programChanged ? 1 : 0;
         threads.insert (std::this_thread::get_id());
     }
 
-    std::atomic<int> parameterChanges { 0 }, stateChanges { 0 }, labelChanges { 0 };
+    void clear()
+    {
+        parameterChanges = stateChanges = displayUpdates = 0;
+        threads.clear();
+    }
+
+    std::atomic<int> parameterChanges { 0 }, stateChanges { 0 }, displayUpdates { 0 };
     std::set<std::thread::id> threads;
 };
+
+/** Waits until the shared timer has run every notice queued before the call: it runs them all in one tick, so
+    one queued after them has seen them out. */
+void tickAfter()
+{
+    std::atomic<bool> ran { false };
+    SafeAsyncFunction probe ([&ran] { ran = true; });
+    probe.trigger();
+    ASSERT_TRUE (waitUntil ([&ran] { return ran.load(); }));
+}
 } // namespace
 
-TEST (SavedState, AHostThreadIsToldOfItsRestoreWithinTheCallAndAFreshProcessorQueuesNothing)
+TEST (SavedState, ARestoreOnAnyThreadIsToldAsOneDisplayUpdateWithinTheCallAndNoEdits)
 {
     const auto restored = namedState ("Warm Pad", "Wobble", 0.3);
 
@@ -386,38 +407,58 @@ TEST (SavedState, AHostThreadIsToldOfItsRestoreWithinTheCallAndAFreshProcessorQu
     HostNotices notices;
     target.processor.addListener (&notices);
 
-    // What the constructor changed reaches nobody later, when a host may be connecting on another thread. The
-    // shared timer runs every queued notice in one tick, so one that runs after them has seen them all out.
-    const auto tickAfter = []
-    {
-        std::atomic<bool> ran { false };
-        SafeAsyncFunction probe ([&ran] { ran = true; });
-        probe.trigger();
-        ASSERT_TRUE (waitUntil ([&ran] { return ran.load(); }));
-    };
+    // What the constructor changed reaches nobody later, when a host may be connecting on another thread.
     tickAfter();
     EXPECT_EQ (notices.stateChanges, 0);
-    EXPECT_EQ (notices.labelChanges, 0);
+    EXPECT_EQ (notices.displayUpdates, 0);
     EXPECT_EQ (notices.parameterChanges, 0);
 
-    std::thread::id hostThread;
-    std::thread host (
-        [&]
+    // A host restores on a thread of its own, or on the message thread (this one). Either way the values it
+    // stored come back without a single edit, which it would record and take for the user's, and without
+    // marking the state as changed: it is told once, within the call, to read everything again.
+    for (const auto onHostThread : { true, false })
+    {
+        SCOPED_TRACE (onHostThread ? "host thread" : "message thread");
+        PreparedProcessor::set (*target.params().filter[1].cutoff, 0.8);
+        PreparedProcessor::set (*target.params().filter[0].resonance, 0.5);
+        tickAfter();
+        notices.clear();
+
+        std::thread::id restoringThread = std::this_thread::get_id();
+        if (onHostThread)
         {
-            hostThread = std::this_thread::get_id();
+            std::thread host (
+                [&]
+                {
+                    restoringThread = std::this_thread::get_id();
+                    restore (target.processor, restored);
+                });
+            host.join();
+        }
+        else
+        {
             restore (target.processor, restored);
-        });
-    host.join();
+        }
 
-    EXPECT_EQ (notices.stateChanges, 1);
-    EXPECT_GE (notices.parameterChanges, 1);
-    EXPECT_EQ (notices.threads, std::set<std::thread::id> { hostThread });
+        EXPECT_EQ (notices.displayUpdates, 1);
+        EXPECT_EQ (notices.threads, std::set<std::thread::id> { restoringThread });
 
-    // Nothing of the restore is told again from the message thread.
-    const auto parameterChanges = notices.parameterChanges.load();
+        tickAfter();
+        EXPECT_EQ (notices.parameterChanges, 0);
+        EXPECT_EQ (notices.stateChanges, 0);
+        EXPECT_EQ (notices.displayUpdates, 1);
+        EXPECT_NEAR (target.params().filter[1].cutoff->plain(), 0.3, 1.0e-6);
+    }
+
+    // A preset load still tells the host of each value it changed, and that the state changed.
+    auto record = target.processor.capturePreset ("Bright");
+    record->parameters[target.params().filter[1].cutoff->getParameterID().toStdString()] =
+        target.params().filter[1].cutoff->normalise (0.9);
+    notices.clear();
+    target.processor.applyPreset (*record, false);
     tickAfter();
+    EXPECT_EQ (notices.parameterChanges, 1);
     EXPECT_EQ (notices.stateChanges, 1);
-    EXPECT_EQ (notices.parameterChanges, parameterChanges);
 
     target.processor.removeListener (&notices);
 }

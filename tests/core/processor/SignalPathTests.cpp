@@ -155,6 +155,41 @@ TEST (SignalPath, SwitchedOffSlotsPassTheInputOnlyWhereNoOtherPathIsHeard)
     }
 }
 
+TEST (SignalPath, ANewInstanceIsSilentUntilItsRoutingIsWired)
+{
+    // The start-up fade (100 ms) and the first change's fade out (30 ms) run before any slot is wired: 6,240
+    // samples at 48 kHz of exact silence, whatever the Wet, although Wet and Main Out ramp up from 0 meanwhile.
+    for (const auto wet : { -1.0, 0.5, 0.0 })
+    {
+        PreparedProcessor p;
+        if (wet >= 0.0)
+            PreparedProcessor::set (*p.params().global.wet, wet);
+
+        // Blocks run faster than real time, and the fade in waits for the slots' first builds: play on until the
+        // sound has come in, whenever the builder threads are done.
+        std::vector<float> output;
+        const auto soundCameIn = waitUntil (
+            [&]
+            {
+                juce::AudioBuffer<float> buffer (4, 480);
+                buffer.clear();
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < 480; ++i)
+                        buffer.setSample (ch, i, 0.1f);
+                juce::MidiBuffer midi;
+                p.processor.processBlock (buffer, midi);
+                for (int i = 0; i < 480; ++i)
+                    output.push_back (buffer.getSample (0, i));
+                return output.size() >= 24000 && std::abs (output.back()) > 0.01f;
+            });
+
+        const auto firstSound = std::find_if (output.begin(), output.end(), [] (float v) { return v != 0.0f; });
+        EXPECT_GE (std::distance (output.begin(), firstSound), (std::ptrdiff_t) (0.13 * PreparedProcessor::rate))
+            << "wet " << wet << " (below 0: as built)";
+        EXPECT_TRUE (soundCameIn) << "wet " << wet << " (below 0: as built)";
+    }
+}
+
 TEST (SignalPath, AChangeOfOrderFadesOutRewiresAndFadesBackIn)
 {
     PreparedProcessor p;

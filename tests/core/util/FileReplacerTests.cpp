@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace
 {
 juce::File scratchFolder()
@@ -50,4 +52,23 @@ TEST (FileReplacer, AFailedReplaceLeavesTheOldFileAlone)
     }
 
     folder.setReadOnly (false, false);
+}
+
+TEST (FileReplacer, ANameOfTheLongestLengthStillGetsATemporaryThatFits)
+{
+    // 255 bytes, the most a file name may take, in characters of one to four bytes.
+    for (const auto& [piece, count, rest] :
+         { std::tuple { "a", 250, "b.txt" }, std::tuple { "\xc3\xa9", 125, "b.txt" },
+           std::tuple { "\xe9\x9f\xb3", 83, "bc.txt" }, std::tuple { "\xf0\x9d\x84\x9e", 62, "bcd.txt" } })
+    {
+        const auto name = juce::String::repeatedString (juce::String::fromUTF8 (piece), count) + rest;
+        ASSERT_EQ (name.getNumBytesAsUTF8(), 255u);
+        const auto file = scratchFolder().getChildFile ("long").getChildFile (name);
+
+        ASSERT_TRUE (replaceFileSafely (file, std::string_view ("first"))) << piece;
+        ASSERT_TRUE (replaceFileSafely (file, std::string_view ("second"))) << piece;
+        EXPECT_EQ (file.loadFileAsString(), "second");
+        EXPECT_EQ (filesIn (file.getParentDirectory()), 1) << piece;
+        file.deleteFile();
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <random>
 
 namespace
 {
@@ -122,4 +123,81 @@ TEST (Rovaraz, PatternLRPutsTheFirstTapLeftAndTheSecondRight)
     };
     EXPECT_NEAR (peakAt (rig.leftOutputs), 250.0, 0.1);
     EXPECT_NEAR (peakAt (rig.rightOutputs), 500.0, 0.1);
+}
+
+TEST (TempoDelays, AnEmptiedLoopDoesNotPassItsInputThrough)
+{
+    // After a slot reset (Panic, power on) and after the host starts, the loops are empty and the grains keep
+    // the lengths they had: the next quarter second holds nothing of the input at a short lag.
+    for (const auto type : { 41, 42, 45, 46 })
+        for (const auto startPlaying : { false, true })
+        {
+            PairRig rig (type);
+            rig.timing.tempo = 120.0;
+            rig.setCutoffControl (0.0);
+            rig.setAll (&PairRig::Channel::resonance, 0.5);
+            rig.setAll (&PairRig::Channel::a, 0.5);
+
+            std::mt19937 random (static_cast<unsigned> (type));
+            std::uniform_real_distribution<double> uniform (-0.5, 0.5);
+            const auto noise = [&] { return uniform (random); };
+            for (int n = 0; n < static_cast<int> (3.0 * rig.sampleRate); ++n)
+            {
+                const auto x = noise();
+                rig.runBaseSample (x, x);
+            }
+
+            if (startPlaying)
+                rig.startPlaying();
+            else
+                rig.reset();
+
+            rig.leftOutputs.clear();
+            std::vector<double> inputs;
+            for (int n = 0; n < static_cast<int> (0.25 * rig.sampleRate); ++n)
+            {
+                inputs.push_back (noise());
+                rig.runBaseSample (inputs.back(), inputs.back());
+            }
+
+            const auto& out = rig.leftOutputs;
+            double outEnergy = 0.0, inEnergy = 0.0;
+            for (size_t i = 0; i < out.size(); ++i)
+            {
+                outEnergy += out[i] * out[i];
+                inEnergy += inputs[i] * inputs[i];
+            }
+            for (size_t lag = 0; lag <= 24; ++lag)
+            {
+                double sum = 0.0;
+                for (size_t i = lag; i < out.size(); ++i)
+                    sum += out[i] * inputs[i - lag];
+                const auto correlation = std::abs (sum) / std::sqrt (inEnergy * outEnergy + 1.0e-30);
+                EXPECT_LT (correlation, 0.1)
+                    << "type " << type << (startPlaying ? ", start" : ", reset") << ", lag " << lag;
+            }
+        }
+}
+
+TEST (TempoDelays, ANewReverseDelayDoesNotPassItsInputThrough)
+{
+    // A new instance's grains take their first span at once instead of reading the newest sample until they wrap.
+    PairRig rig (46);
+    rig.timing.tempo = 120.0;
+    rig.setCutoffControl (0.0);
+    rig.setAll (&PairRig::Channel::a, 0.5);
+
+    std::mt19937 random (46);
+    std::uniform_real_distribution<double> uniform (-0.5, 0.5);
+    std::vector<double> inputs;
+    for (int n = 0; n < static_cast<int> (0.25 * rig.sampleRate); ++n)
+    {
+        inputs.push_back (uniform (random));
+        rig.runBaseSample (inputs.back(), inputs.back());
+    }
+
+    double outEnergy = 0.0;
+    for (const auto y : rig.leftOutputs)
+        outEnergy += y * y;
+    EXPECT_LT (outEnergy, 1.0e-12);
 }

@@ -114,3 +114,32 @@ TEST (PitchDetector, ReadsTheFundamentalOfRichTonesAndFollowsAChangeOfPitch)
                                    + 0.1 * sineAt (990.0, i, sampleRate));
     EXPECT_NEAR (output * sampleRate * 0.5, 330.0, 0.7);
 }
+
+TEST (PitchDetector, ASetUpKeepsTheFiltersRunning)
+{
+    // A set-up in the middle of a tone (a host preparing again, a range change) redesigns the filters without
+    // emptying them, so the band-limited ring and the tracking signal run on without a jolt: every score
+    // after it stays as clean as the tone and the reading never leaves it.
+    constexpr double sampleRate = 48000.0;
+    for (const auto at : { 12031, 12077, 12100 })
+    {
+        PitchDetector detector;
+        detector.allocate (sampleRate);
+        detector.setUp (sampleRate, PitchDetectorRange::table[1]);
+        auto i = 0;
+        for (; i < at; ++i)
+            detector.process (0.5 * sineAt (220.0, i, sampleRate));
+
+        detector.setUp (sampleRate, PitchDetectorRange::table[1]);
+        auto lowestScore = 1.0, furthest = 0.0;
+        for (; i < at + 4800; ++i)
+        {
+            const auto hz = detector.process (0.5 * sineAt (220.0, i, sampleRate)) * sampleRate * 0.5;
+            if (detector.bestCorrelation() > 0.0)
+                lowestScore = std::min (lowestScore, detector.bestCorrelation());
+            furthest = std::max (furthest, std::abs (hz - 220.0));
+        }
+        EXPECT_GT (lowestScore, 0.9999) << "set up at " << at;
+        EXPECT_LT (furthest, 0.05) << "set up at " << at;
+    }
+}

@@ -274,3 +274,57 @@ TEST_F (InfoPaneTest, EveryTagChipCanBeScrolledWhollyIntoView)
         EXPECT_LE (viewport.getLocalArea (chip.get(), chip->getLocalBounds()).getBottom(), viewport.getHeight())
             << chip->getName();
 }
+
+TEST_F (BrowserTest, AnEditThatCannotBeWrittenIsShownAsNotSavedUntilOneIs)
+{
+    // A preset of a pack, whose folder then becomes a file: its own file can no longer be written.
+    auto record = makePreset ("Pack Lead");
+    record.author = "Mara Quint";
+    const auto pack = presetsFolder().getChildFile ("pack");
+    writePresetFile (pack.getChildFile ("Pack Lead.preset"), record);
+    writePresets ({ "Airy Pad" });
+
+    for (const auto rowSize : { 1, 0 })
+    {
+        open (rowSize);
+        input->click (centreOf (*rowNamed ("Pack Lead")));
+        settle();
+        const auto shownDate = browser().info.dateLabel.getText();
+        EXPECT_EQ (shownDate, rowNamed ("Pack Lead")->getDateText());
+        ASSERT_TRUE (pack.deleteRecursively());
+        ASSERT_TRUE (pack.replaceWithText ("not a folder"));
+
+        typeInto (*input, *window, browser().info.authorField, rowSize == 1 ? "Nadia Brel" : "Ann Other");
+        waitForJobs (*processor->presetList);
+        EXPECT_TRUE (waitUntil ([&] { return browser().info.dateLabel.getText() == notSavedText; }));
+        EXPECT_TRUE (
+            waitUntil ([&] { return rowNamed ("Pack Lead") != nullptr && ! rowNamed ("Pack Lead")->isSaved(); }));
+        EXPECT_TRUE (rowNamed ("Airy Pad")->isSaved());
+        EXPECT_EQ (browser().info.dateLabel.findColour (juce::Label::textColourId), window->skin.favouriteColour);
+
+        if (const auto folder = juce::SystemStats::getEnvironmentVariable ("SONDREL_SCREENSHOTS", {});
+            folder.isNotEmpty())
+        {
+            const auto file = juce::File (folder).getChildFile ("not-saved-" + juce::String (rowSize) + ".png");
+            file.deleteFile();
+            juce::FileOutputStream stream (file);
+            juce::PNGImageFormat().writeImageToStream (
+                window->createComponentSnapshot (window->getLocalArea (&browser(), browser().getLocalBounds()), true,
+                                                 1.0f),
+                stream);
+        }
+
+        // Once the folder can hold the file again, the next save clears the warning.
+        ASSERT_TRUE (pack.deleteFile());
+        typeInto (*input, *window, browser().info.authorField, "Mara Quint");
+        waitForJobs (*processor->presetList);
+        EXPECT_TRUE (waitUntil ([&] { return browser().info.dateLabel.getText() != notSavedText; }));
+        EXPECT_TRUE (
+            waitUntil ([&] { return rowNamed ("Pack Lead") != nullptr && rowNamed ("Pack Lead")->isSaved(); }));
+        EXPECT_EQ (browser().info.dateLabel.findColour (juce::Label::textColourId), window->skin.textFaintColour);
+        EXPECT_EQ (
+            KorPreset::fromFileText (pack.getChildFile ("Pack Lead.preset").loadFileAsString().toStdString())->author,
+            "Mara Quint");
+        TearDown();
+    }
+}

@@ -119,3 +119,67 @@ TEST_F (ToolBarTest, TheRowSizeSelectorChangesRowsOnlyForAnotherZone)
     input->click (zone (0));
     EXPECT_EQ (rows().front()->getHeight(), 30);
 }
+
+TEST_F (ToolBarTest, SelectedTextShowsOnABoxOfTheSkinsTextColours)
+{
+    // Every field selects its whole text when it takes the focus, so the box shows at each click.
+    input->click (centreOf (*rowNamed ("Glass Bells")));
+    settle();
+    toolbar().nameField.setText ("Pad");
+    toolbar().searchField.setText ("gla", false);
+
+    const juce::Colour paletteCyan (0xff6ee4f3);
+    const auto& skin = window->skin;
+    auto& info = browser().info;
+    const std::pair<juce::TextEditor*, juce::Colour> fields[] = { { &toolbar().nameField, skin.textColour },
+                                                                  { &toolbar().searchField, skin.textColour },
+                                                                  { &info.nameField, skin.textColour },
+                                                                  { &info.authorField, skin.textDimColour } };
+
+    for (const auto& [field, boxColour] : fields)
+    {
+        // Without the focus the framework draws the selection at half strength.
+        ASSERT_TRUE (waitUntil (
+            [&, f = field]
+            {
+                if (! f->hasKeyboardFocus (true))
+                    f->grabKeyboardFocus();
+                return f->hasKeyboardFocus (true);
+            }));
+        const auto area = window->getLocalArea (field, field->getLocalBounds());
+        field->setHighlightedRegion ({});
+        const auto unselected = window->createComponentSnapshot (area, true, 1.0f);
+        field->selectAll();
+        const auto image = window->createComponentSnapshot (area, true, 1.0f);
+        auto boxPixels = 0;
+        auto cyanPixels = 0;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+            {
+                const auto pixel = image.getPixelAt (x, y);
+                const auto expected = unselected.getPixelAt (x, y).overlaidWith (boxColour);
+                boxPixels += std::abs (pixel.getRed() - expected.getRed()) <= 2
+                                     && std::abs (pixel.getGreen() - expected.getGreen()) <= 2
+                                     && std::abs (pixel.getBlue() - expected.getBlue()) <= 2
+                                 ? 1
+                                 : 0;
+                cyanPixels += pixel == paletteCyan ? 1 : 0;
+            }
+
+        EXPECT_GT (boxPixels, 40) << field->getText();
+        EXPECT_EQ (cyanPixels, 0) << field->getText();
+
+        if (const auto folder = juce::SystemStats::getEnvironmentVariable ("SONDREL_SCREENSHOTS", {});
+            folder.isNotEmpty())
+        {
+            const auto file = juce::File (folder).getChildFile ("selection-" + field->getText() + ".png");
+            file.deleteFile();
+            juce::FileOutputStream stream (file);
+            juce::PNGImageFormat().writeImageToStream (
+                window->createComponentSnapshot (area.expanded (20, 10).getIntersection (window->getLocalBounds()),
+                                                 true, 2.0f),
+                stream);
+        }
+    }
+}

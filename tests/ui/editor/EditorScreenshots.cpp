@@ -2,6 +2,11 @@
 // written there as main-50.png, main-100.png and main-200.png, to be looked at.
 
 #include "tests/ui/editor/EditorFixture.h"
+#include "ui/editor/FilterPanelDisplays.h"
+#include "ui/modulation/amount/LevelMeters.h"
+
+#include <cstring>
+#include <functional>
 
 namespace
 {
@@ -119,4 +124,103 @@ TEST_F (Shown, EveryFilterDescriptionEndsAboveTheListsOfItsPane)
     EXPECT_GT (setSmaller, 0);
     EXPECT_LT (setSmaller, 4);
     write (sheet, "descriptions.png");
+}
+
+namespace
+{
+/** The main view once it has stopped changing: two pictures a tenth of a second apart that are the same. */
+juce::Image settledPicture (SondrelAudioProcessorEditor& editor)
+{
+    auto& window = editor.getMainWindow();
+    juce::Image last;
+    juce::Image picture;
+    const auto settled = waitUntil (
+        [&]
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+            picture = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
+            const auto same = last.isValid() &&
+                              [&]
+            {
+                const juce::Image::BitmapData a (picture, juce::Image::BitmapData::readOnly);
+                const juce::Image::BitmapData b (last, juce::Image::BitmapData::readOnly);
+                for (int y = 0; y < picture.getHeight(); ++y)
+                    if (std::memcmp (a.getLinePointer (y), b.getLinePointer (y), (size_t) (a.pixelStride * a.width))
+                        != 0)
+                        return false;
+                return true;
+            }();
+            last = picture;
+            return same;
+        });
+    EXPECT_TRUE (settled) << "the main view kept changing";
+    return picture;
+}
+
+/** Where the level meters are, in the main view: they show the signal, not the parameters. */
+juce::RectangleList<int> meterAreas (juce::Component& window)
+{
+    juce::RectangleList<int> areas;
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
+    {
+        if (dynamic_cast<StereoMeter*> (&c) != nullptr || dynamic_cast<MiniCVMeter*> (&c) != nullptr)
+            areas.add (window.getLocalArea (c.getParentComponent(), c.getBounds()));
+        for (auto* child : c.getChildren())
+            visit (*child);
+    };
+    visit (window);
+    return areas;
+}
+} // namespace
+
+TEST_F (Shown, BeforeTheFirstBlockTheViewShowsWhatASecondOfSilenceShows)
+{
+    // A host prepares the plug-in and opens its editor, and sends no block until play is pressed.
+    processor.setPlayConfigDetails (4, 2, 48000.0, 512);
+    processor.prepareToPlay (48000.0, 512);
+    // Values of a reopened project, away from the defaults.
+    auto& params = processor.getParams();
+    for (auto [parameter, value] : { std::pair<KorParam*, float> { params.filter[0].cutoff, 0.35f },
+                                     { params.filter[0].wet, 0.6f },
+                                     { params.filter[0].filterIn, 0.4f },
+                                     { params.global.wet, 0.7f },
+                                     { params.global.mainOut, 0.5f } })
+        parameter->setValueNotifyingHost (value);
+    // A meta knob in the first modulation slot, which shows its output beside the knob.
+    params.modSlot[0].power->setValueNotifyingHost (1.0f);
+    params.modSlot[0].selectedModulator->setValueNotifyingHost (0.0f);
+    params.modSlot[0].metaKnob.knob->setValueNotifyingHost (0.8f);
+    SondrelAudioProcessorEditor editor (processor);
+    editor.setVisible (true);
+    const auto before = settledPicture (editor);
+
+    juce::AudioBuffer<float> buffer (4, 512);
+    juce::MidiBuffer midi;
+    // A second of silence, at the pace of real time, so that the filters built in the background are in place.
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    int blocks = 0;
+    ASSERT_TRUE (waitUntil (
+        [&]
+        {
+            buffer.clear();
+            processor.processBlock (buffer, midi);
+            return ++blocks >= 94 && juce::Time::getMillisecondCounterHiRes() - start > 1000.0;
+        }));
+    const auto after = settledPicture (editor);
+    write (before, "before-first-block.png");
+    write (after, "after-silence.png");
+
+    ASSERT_EQ (before.getBounds(), after.getBounds());
+    const auto meters = meterAreas (editor.getMainWindow());
+    EXPECT_FALSE (meters.isEmpty());
+
+    const juce::Image::BitmapData a (before, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData b (after, juce::Image::BitmapData::readOnly);
+    juce::RectangleList<int> differing;
+    for (int y = 0; y < before.getHeight(); ++y)
+        for (int x = 0; x < before.getWidth(); ++x)
+            if (a.getPixelColour (x, y) != b.getPixelColour (x, y) && ! meters.containsPoint ({ x, y }))
+                differing.addWithoutMerging ({ x, y, 1, 1 });
+    EXPECT_TRUE (differing.isEmpty()) << differing.getNumRectangles() << " pixels differ, within "
+                                      << differing.getBounds().toString();
 }

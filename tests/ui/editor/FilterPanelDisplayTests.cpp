@@ -75,6 +75,35 @@ TEST_F (Displays, TheMidiIndicatorLightsOnMidiAndFadesOut)
                             std::chrono::seconds (5)));
 }
 
+TEST_F (Displays, TheMidiIndicatorLightsInAWindowThatTheHostShowsOnlyAfterAttachingIt)
+{
+    // As the plug-in clients attach an editor: the hidden wrapper goes onto the desktop, then it is shown.
+    juce::Component wrapper;
+    MainWindow window (processor, processor);
+    window.setBounds (0, 0, 960, 514);
+    wrapper.setSize (960, 514);
+    wrapper.addAndMakeVisible (window);
+    wrapper.setVisible (false);
+    wrapper.addToDesktop (0);
+    wrapper.setVisible (true);
+
+    MidiIndicator* indicator = nullptr;
+    std::vector<juce::Component*> pending { &window };
+    while (! pending.empty() && indicator == nullptr)
+    {
+        auto* component = pending.back();
+        pending.pop_back();
+        indicator = dynamic_cast<MidiIndicator*> (component);
+        for (auto* child : component->getChildren())
+            pending.push_back (child);
+    }
+    ASSERT_NE (indicator, nullptr);
+    ASSERT_TRUE (indicator->isShowing());
+    indicator->midiMessageReceived (juce::MidiMessage::noteOn (1, 60, 0.5f)); // as the audio thread would
+    EXPECT_TRUE (waitUntil ([&] { return indicator->getLevel() > 0.9f; }));
+    wrapper.removeFromDesktop();
+}
+
 TEST_F (Displays, TheSideChainMeterLightsTheSideThatCarriesSignal)
 {
     std::atomic<float> left { 0.0f }, right { 0.0f };

@@ -188,7 +188,8 @@ TEST_F (Tabs, ModulationDotsLightOnlyForPoweredSlotsThatDriveTheShownFilter)
     set (*filter.stereoMode (Destination::resonance, 5), 1);
     indicator.update (false);
     EXPECT_FALSE (indicator.isActive (5));
-    set (*filter.stereoMode (Destination::resonance, 5), 2);
+    set (*filter.stereoMode (Destination::resonance, 5), 2); // mirrors the left amount, 0, into the right
+    set (*filter.amount (Destination::resonance, 5, Side::right), 0.5);
     indicator.update (false);
     EXPECT_TRUE (indicator.isActive (5));
 }

@@ -94,22 +94,34 @@ TEST_F (Learn, ThePopupGrowsWithItsLabel)
     EXPECT_EQ (popup.getPanel(), juce::Rectangle<float> (12.0f, 12.0f, (float) popup.getWidth() - 24.0f, 76.0f));
 }
 
-TEST_F (Learn, ARightClickOnAParameterWidgetOpensThePopupButNotWithCtrl)
+TEST_F (Learn, ARightClickOnAParameterWidgetOpensThePopupButNotWithCtrlNorOnATabsPowerButton)
 {
     MainWindow window (processor, processor);
     window.setBounds (0, 0, 960, 514);
-    auto& power = window.getFilterTabs().getTab (0);
+    auto& tab = window.getFilterTabs().getTab (0);
     auto source = juce::Desktop::getInstance().getMainMouseSource();
     const auto now = juce::Time::getCurrentTime();
-    const auto event = [&] (juce::ModifierKeys mods)
+    const auto event = [&] (juce::Component& on, juce::ModifierKeys mods)
     {
-        return juce::MouseEvent (source, { 50.0f, 20.0f }, mods, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &power, &power, now, {},
-                                 now, 1, false);
+        return juce::MouseEvent (source, { 10.0f, 10.0f }, mods, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &on, &on, now, {}, now,
+                                 1, false);
     };
     window.mouseDown (
-        event (juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier | juce::ModifierKeys::ctrlModifier)));
+        event (tab, juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier | juce::ModifierKeys::ctrlModifier)));
     EXPECT_FALSE (window.popupDisplay.isShowing());
-    window.mouseDown (event (juce::ModifierKeys::rightButtonModifier));
+
+    // The power button is a plain switch: it offers no controller of its own.
+    juce::Component* power = nullptr;
+    for (auto* child : tab.getChildren())
+        if (dynamic_cast<FilterPowerButton*> (child) != nullptr)
+            power = child;
+    ASSERT_NE (power, nullptr);
+    window.mouseDown (event (*power, juce::ModifierKeys::rightButtonModifier));
+    EXPECT_FALSE (window.popupDisplay.isShowing());
+
+    window.mouseDown (event (tab, juce::ModifierKeys::rightButtonModifier));
     ASSERT_TRUE (window.popupDisplay.isShowing());
     EXPECT_TRUE (window.popupDisplay.getPopupName().startsWith ("MidiCC"));
+    EXPECT_EQ (window.popupDisplay.getPopupName(),
+               "MidiCC" + juce::String (processor.getParams().filter[0].selectedFilter->getParameterIndex()));
 }

@@ -73,6 +73,43 @@ TEST_F (Settings, TheScaleColumnShowsTheStoredScaleAndMarksTheSharedOne)
     EXPECT_TRUE (revert.isActive());
 }
 
+TEST_F (Settings, TheColumnsReadTheSharedValueAsTheGettersDoWhateverItsJsonType)
+{
+    auto& defaults = *preferences().defaults;
+    ASSERT_TRUE (waitUntil ([&] { return defaults.getShared().is_object(); }));
+    preferences().setInt ({ "scale", 100 }, 150);
+    preferences().setInt ({ "cpu-quality", 1 }, 0);
+
+    // Another program wrote the shared scale as a fraction and the quality as a boolean.
+    defaults.setMemberAndSave ("scale", 75.0);
+    defaults.setMemberAndSave ("cpu-quality", true);
+    deliverPendingMessages();
+    PluginScalerPreferenceButton scale (preferences());
+    DSPQualityPreferenceButton quality (preferences());
+    EXPECT_EQ (scale.getSelectedIndex(), 3);      // 150 %
+    EXPECT_EQ (scale.getHighlightedIndex(), 1);   // 75 %
+    EXPECT_EQ (quality.getSelectedIndex(), 0);    // "Low"
+    EXPECT_EQ (quality.getHighlightedIndex(), 1); // "Mid"
+}
+
+TEST_F (Settings, TheBrowserLayoutButtonsIgnoreTheOrderOfTheLayoutsMembers)
+{
+    auto& defaults = *preferences().defaults;
+    ASSERT_TRUE (waitUntil ([&] { return defaults.getShared().is_object(); }));
+    const PreferenceSetting<json> layout { "PresetBrowser", nullptr };
+
+    // The same layout, its members written in another order, as another program may write the file.
+    preferences().setJson (layout, json::parse (R"({"browserY":255,"tagsX":120})"));
+    defaults.setMemberAndSave ("PresetBrowser", json::parse (R"({"tagsX":120,"browserY":255})"));
+    deliverPendingMessages();
+    SaveBroswerStateAsDefaultButton save (preferences(), "Save as default");
+    EXPECT_FALSE (save.isActive());
+
+    defaults.setMemberAndSave ("PresetBrowser", json::parse (R"({"tagsX":121,"browserY":255})"));
+    deliverPendingMessages();
+    EXPECT_TRUE (save.isActive());
+}
+
 TEST_F (Settings, ThePitchWheelSliderStoresWholeNumbers)
 {
     PreferencesTextSliderInt up (preferences(), { "pitch-wheel-Up", 200 }, 0.0, 2400.0);

@@ -1,6 +1,7 @@
 #include "tests/core/params/ParamsFixture.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/ui/kit/KitFixture.h"
+#include "tests/ui/modulation/ModFixture.h"
 #include "ui/modulation/MetaKnobPanel.h"
 
 namespace
@@ -103,4 +104,34 @@ TEST_F (MetaKnobTest, CompactFormHasNoGlideAndThinnerArcs)
                juce::Rectangle<int> (256 - (256 / 3 - 16) - 16, 182 - 31, 256 / 3 - 16, 26));
     EXPECT_EQ (expanded->knob.strokeWidth, 2.0f);
     EXPECT_EQ (expanded->quantizeArrows.getBounds().getX(), expanded->quantize.getRight());
+}
+
+TEST_F (MetaKnobTest, EveryValueEditorSelectsInABoxOfItsTextColour)
+{
+    // The knob's value, the name and a text slider's value: a double click selects all in a box of the
+    // editor's own colour, as the kit's text sliders do, not in a faint tint.
+    set.params.colours = makeSlotColours();
+    auto ui = panel (true);
+    struct Case
+    {
+        juce::Component* control;
+        juce::Point<float> at;
+    };
+    for (const auto& c : { Case { &ui->knob, ui->knob.getLocalBounds().getCentre().toFloat() },
+                           Case { &ui->nameLabel, { 20.0f, 5.0f } }, Case { &ui->glide, { 10.0f, 20.0f } } })
+    {
+        Mouse mouse (*c.control);
+        mouse.move (c.at);
+        mouse.doubleClick (c.at);
+        juce::TextEditor* editor = nullptr;
+        for (auto* child : c.control->getChildren())
+            if (auto* e = dynamic_cast<juce::TextEditor*> (child); e != nullptr && e->isVisible())
+                editor = e;
+        ASSERT_NE (editor, nullptr) << c.control->getName();
+        const auto text = editor->findColour (juce::TextEditor::textColourId);
+        EXPECT_EQ (editor->findColour (juce::TextEditor::highlightColourId), text) << c.control->getName();
+        EXPECT_EQ (text.getAlpha(), 0xff);
+        EXPECT_NE (editor->findColour (juce::TextEditor::highlightedTextColourId), text)
+            << "selected text must stand out from its box";
+    }
 }

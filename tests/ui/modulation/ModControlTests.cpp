@@ -235,6 +235,13 @@ TEST_F (ModControlTest, HorizontalArrowsLeftRaisesRightLowersAndBothWrap)
     mouse.move ({ 8.0f, 5.0f });
     mouse.press ({ 8.0f, 5.0f });
     EXPECT_EQ (p.threeState->plain(), 2.0); // the upper arrow raises
+    mouse.release();
+
+    // Any button steps, the right one too; so the arrows offer no MIDI learn, which a right click would open.
+    mouse.press ({ 8.0f, 5.0f }, Mouse::right);
+    mouse.release (Mouse::right);
+    EXPECT_EQ (p.threeState->plain(), 0.0);
+    EXPECT_FALSE (arrows.getProperties().contains ("pIndex"));
 }
 
 TEST_F (ModControlTest, TempoRateTextFollowsItsSwitch)

@@ -2,6 +2,7 @@
 #include "tests/ui/kit/KitFixture.h"
 #include "ui/kit/ParamComponent.h"
 #include "ui/modulation/ExpandingModUI.h"
+#include "ui/modulation/MetaKnobPanel.h"
 
 namespace
 {
@@ -161,6 +162,17 @@ TEST (RowScreenshots, RowAtOneAndTwoTimes)
     for (const auto scale : { 1.0f, 2.0f })
         save (backdrop, scale, dir.getChildFile ("pitch-" + juce::String ((int) (scale * 100)) + ".png"));
     row.setExpandedSlot (0);
+
+    // The meta knob's name being edited: all of it selected.
+    if (auto* meta = dynamic_cast<Modulator::MetaKnobUI*> (row.getPillar (0).getContainer().getContent()))
+    {
+        Mouse mouse (meta->nameLabel);
+        mouse.doubleClick ({ 20.0f, 5.0f });
+        for (const auto scale : { 1.0f, 2.0f })
+            save (backdrop, scale, dir.getChildFile ("meta-name-" + juce::String ((int) (scale * 100)) + ".png"));
+        if (auto* editor = dynamic_cast<juce::TextEditor*> (meta->nameLabel.getChildComponent (0)))
+            meta->nameLabel.textEditorEscapeKeyPressed (*editor);
+    }
 
     row.getPillar (0).getMenu().setPopupOpen (true);
     for (const auto scale : { 1.0f, 2.0f })

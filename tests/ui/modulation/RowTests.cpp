@@ -381,3 +381,30 @@ TEST_F (RowTest, HoveringAPillarLightsTheCrossModulationButtonsItDrivesButNoPane
     hover (header (2), true);
     EXPECT_FALSE (lit.highlighted);
 }
+
+TEST_F (RowTest, APressedExpandStripLightensItsIconByTwoSeventhsTowardsWhite)
+{
+    // Each channel becomes 255 - (255 - c) * 5 / 7, the result truncated.
+    const auto lifted = [] (juce::uint8 c) { return (int) std::floor (255.0 - (255.0 - c) * 5.0 / 7.0); };
+    auto exact = 0;
+    for (int s = 1; s < 8; ++s) // slot 1 is expanded and has no strip
+    {
+        setPlain (*slot (s).power, 1.0);
+        auto& strip = row->getPillar (s).getExpandButton();
+        ASSERT_TRUE (waitUntil ([&] { return ! strip.getBounds().isEmpty(); }, std::chrono::seconds (2))) << s;
+        juce::Image image (juce::Image::ARGB, strip.getWidth(), strip.getHeight(), true);
+        {
+            juce::Graphics g (image);
+            strip.paintButton (g, false, true);
+        }
+        // A pixel wholly inside the right-hand triangle of the icon.
+        const auto pixel = image.getPixelAt (60, 11);
+        const auto c = skin->secondColour (s);
+        EXPECT_EQ (pixel.getRed(), lifted (c.getRed())) << s;
+        EXPECT_EQ (pixel.getGreen(), lifted (c.getGreen())) << s;
+        EXPECT_EQ (pixel.getBlue(), lifted (c.getBlue())) << s;
+        exact +=
+            (255 - c.getRed()) * 5 % 7 == 0 && (255 - c.getGreen()) * 5 % 7 == 0 && (255 - c.getBlue()) * 5 % 7 == 0;
+    }
+    EXPECT_LT (exact, 7) << "no slot colour tells truncating the product from truncating the result";
+}

@@ -1,4 +1,6 @@
 #include "tests/ui/visuals/VisualTestSupport.h"
+#include "ui/visuals/ClassicVisuals.h"
+#include "ui/visuals/DelayVisuals.h"
 #include "ui/visuals/PictureVisuals.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,29 @@ constexpr VisualInputs lively { 0.37f, 0.8f, 0.21f, 0.66f, 0.43f, 0.82f };
 
 /** Two pictures count as different when they differ by more than a few pixels' worth. */
 constexpr double clearlyDifferent = 20.0;
+
+/** Opens a picture's fields and curve to a test. */
+template <typename Visual>
+struct Opened : Visual
+{
+    juce::Path curve() { return this->computeCurve(); }
+    int note() const { return this->noteIndex; }
+    std::array<float, 4> opacities() const
+    {
+        return { this->noteOpacity, this->nextNoteOpacity, this->tripletOpacity, this->dotOpacity };
+    }
+};
+
+int countOf (const juce::Path& path, juce::Path::Iterator::PathElementType type)
+{
+    auto count = 0;
+    juce::Path::Iterator it (path);
+
+    while (it.next())
+        count += it.elementType == type ? 1 : 0;
+
+    return count;
+}
 } // namespace
 
 TEST (FilterVisuals, EveryTypeDrawsItsOwnPicture)
@@ -242,5 +267,74 @@ TEST (FilterVisuals, DecimateKeepsItsStaircaseOnlyWhileItsInputsStay)
         const auto expected = FilterVisualPainter::render (*fresh, snapshotOf (inputs, size, scale));
         const auto drawn = FilterVisualPainter::render (*visual, snapshotOf (inputs, size, scale));
         EXPECT_EQ (differenceBetween (drawn, expected), 0.0) << "frame " << frame;
+    }
+}
+
+TEST (FilterVisuals, DelayNotesFadeOverTheTimeAndTheDivision)
+{
+    struct Case
+    {
+        float time, division;
+        int note;
+        std::array<float, 4> opacities; // note, next note, triplet mark, dot
+    };
+
+    const Case cases[] = {
+        { 0.5f, 0.5f, 4, { 1, 0, 0, 0 } },     { 0.5625f, 1.0f, 4, { 1, 1, 1, 0 } },
+        { 1.0f, 0.0f, 7, { 0, 1, 0, 1 } },     { 0.3f, 0.25f, 2, { 1, 0.8f, 0, 0.5f } },
+        { 0.0f, 0.75f, 0, { 1, 0, 0.5f, 0 } },
+    };
+
+    const auto check = [] (auto& visual, const Case& step, const char* what)
+    {
+        visual.setParams (snapshotOf ({ step.time, 0.5f, 0.3f, 0.5f, 0.5f, step.division }));
+        EXPECT_EQ (visual.note(), step.note) << what << " at time " << step.time;
+
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR (visual.opacities()[i], step.opacities[i], 1.0e-5f) << what << " at time " << step.time;
+    };
+
+    for (const auto& step : cases)
+    {
+        Opened<ReverseDelayVisual> reverse;
+        Opened<PitchDelayVisual> pitch;
+        check (reverse, step, "reverse delay");
+        check (pitch, step, "pitch delay");
+    }
+
+    // Past feedback 1 the note turns to colour 2; the figures around it keep colour 1 while B is 0.
+    for (const auto type : { 45, 46 })
+    {
+        const auto reddish = [type] (float feedback)
+        {
+            const auto image = renderType (type, { 0.5f, feedback, 0.3f, 0.0f, 0.5f, 1.0f }, 2.0f);
+            auto count = 0;
+
+            for (int y = 0; y < image.getHeight(); ++y)
+                for (int x = 0; x < image.getWidth(); ++x)
+                {
+                    const auto p = image.getPixelAt (x, y);
+                    count += p.getAlpha() > 128 && p.getRed() > 200 && p.getGreen() < 120 ? 1 : 0;
+                }
+
+            return count;
+        };
+
+        EXPECT_EQ (reddish (1.0f), 0) << type;
+        EXPECT_GT (reddish (1.1f), 100) << type;
+    }
+}
+
+TEST (FilterVisuals, PhaserDrawsTwoSidesAroundItsNotchesAndPeaks)
+{
+    // Four cubic segments make one bump: the two sides and 2N - 1 bumps, N = int(6 A + 2.5).
+    for (const auto& [a, between] : { std::pair { 0.0f, 3 }, { 0.5f, 9 }, { 1.0f, 15 } })
+    {
+        for (const auto depth : { 0.2f, 0.8f })
+        {
+            Opened<PhaserVisualizer> phaser;
+            phaser.setParams (snapshotOf ({ 0.5f, 0.7f, a, 0.5f, 0.5f, depth }));
+            EXPECT_EQ (countOf (phaser.curve(), juce::Path::Iterator::cubicTo), 4 * (between + 2)) << a;
+        }
     }
 }

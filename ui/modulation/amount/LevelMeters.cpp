@@ -1,6 +1,7 @@
 #include "ui/modulation/amount/LevelMeters.h"
 
 #include "ui/kit/KorColourIds.h"
+#include "ui/modulation/amount/ColourSteps.h"
 
 #include <cmath>
 #include <cstring>
@@ -171,8 +172,7 @@ void SondrelLevelMeter::resized()
     gradient.addColour (0.13, juce::Colour (0xffdf7c85));
     gradient.addColour (0.25, juce::Colour (0xfff4c891));
     gradient.addColour (0.52, c0);
-    const auto dim = [] (juce::uint8 v) { return (juce::uint8) juce::roundToInt (v / 1.4); };
-    gradient.addColour (1.0, juce::Colour (dim (c0.getRed()), dim (c0.getGreen()), dim (c0.getBlue()), c0.getAlpha()));
+    gradient.addColour (1.0, ColourSteps::darkened (c0, 5, 7));
 }
 
 void SondrelLevelMeter::paint (juce::Graphics& g)
@@ -216,10 +216,8 @@ void SondrelLevelMeterMain::resized()
     offset = 0.0f;
 
     const auto c0 = colourSlots[0];
-    const auto dim = [] (juce::uint8 v) { return (juce::uint8) juce::roundToInt (v / 1.4); };
     gradient =
-        juce::ColourGradient (juce::Colour (dim (c0.getRed()), dim (c0.getGreen()), dim (c0.getBlue()), c0.getAlpha()),
-                              0.0f, 0.0f, juce::Colour (0xffdf7c85), w, 0.0f, false);
+        juce::ColourGradient (ColourSteps::darkened (c0, 5, 7), 0.0f, 0.0f, juce::Colour (0xffdf7c85), w, 0.0f, false);
     gradient.addColour (0.48, c0);
     gradient.addColour (0.75, juce::Colour (0xfff4c891));
     gradient.addColour (0.87, juce::Colour (0xffdf7c85));

@@ -2,6 +2,7 @@
 
 #include "ui/editor/popup/PopupDisplay.h"
 #include "ui/kit/KorLnF.h"
+#include "ui/modulation/amount/ColourSteps.h"
 
 #include <cmath>
 
@@ -10,14 +11,13 @@ namespace
 /** 255 - (255 - c) x 0.625 on each of red, green and blue. */
 juce::Colour lightened (juce::Colour c)
 {
-    const auto lift = [] (juce::uint8 v) { return (juce::uint8) juce::roundToInt (255.0 - (255.0 - v) * 0.625); };
-    return juce::Colour (lift (c.getRed()), lift (c.getGreen()), lift (c.getBlue()), c.getAlpha());
+    return ColourSteps::lightened (c, 5, 8);
 }
 
+/** Each of red, green and blue divided by 1.3. */
 juce::Colour darkened (juce::Colour c)
 {
-    const auto drop = [] (juce::uint8 v) { return (juce::uint8) juce::roundToInt (v / 1.3); };
-    return juce::Colour (drop (c.getRed()), drop (c.getGreen()), drop (c.getBlue()), c.getAlpha());
+    return ColourSteps::darkened (c, 10, 13);
 }
 
 /** An offset from the middle line that is not zero is at least one pixel. */
@@ -119,7 +119,7 @@ ModulationSliderStereo::ModulationSliderStereo (KorParam& leftAmount, KorParam& 
     for (auto* editor : { static_cast<juce::TextEditor*> (&textEditor), static_cast<juce::TextEditor*> (&rightEditor) })
     {
         editor->setColour (juce::TextEditor::textColourId, entry.textColour);
-        editor->setColour (juce::TextEditor::highlightedTextColourId, entry.textColour);
+        editor->setColour (juce::TextEditor::highlightColourId, entry.textColour);
         editor->setColour (juce::CaretComponent::caretColourId, entry.textColour);
         editor->setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
         editor->setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
@@ -655,13 +655,14 @@ void ModulationPopup::resized()
     titleArea = { body.getX() + 1.0f + gap / 2.0f, body.getY() + 2.0f, body.getWidth() - gap - 1.0f, 22.0f };
 
     tickShapes.clear();
+    // Lines 1 px thick centred on the sliders' zero line, as that line is drawn.
     const auto zeroY = sliderAreas[0].getY() + 84.0f;
     for (int i = 0; i < shownCount; ++i)
     {
         const auto& area = sliderAreas[(size_t) i];
         juce::Path ticks;
-        ticks.addRectangle (area.getX() - 7.0f, zeroY, 4.0f, 1.0f);
-        ticks.addRectangle (area.getRight() + 3.0f, zeroY, 4.0f, 1.0f);
+        ticks.addRectangle (area.getX() - 7.0f, zeroY - 0.5f, 4.0f, 1.0f);
+        ticks.addRectangle (area.getRight() + 3.0f, zeroY - 0.5f, 4.0f, 1.0f);
         tickShapes.push_back (ticks);
     }
 }

@@ -77,6 +77,7 @@ public:
     const juce::String& getTitle() const noexcept { return title; }
     const juce::String& getRightText() const noexcept { return rightText; }
     juce::Rectangle<int> getModeArea() const noexcept { return modeArea; }
+    const juce::Path& getZeroLine() const noexcept { return zeroLine; }
     juce::Rectangle<int> getLeftEditorBounds() const noexcept { return textEditor.getBounds(); }
     juce::Rectangle<int> getRightEditorBounds() const noexcept { return rightEditor.getBounds(); }
     juce::Rectangle<float> getBarArea() const noexcept { return barArea; }
@@ -136,6 +137,7 @@ public:
     ModulationSliderStereo* getSlider (int slot) const noexcept { return sliders[(size_t) slot].get(); }
     juce::Button& getCloseButton() noexcept { return closeButton; }
     juce::String getTitle() const { return name.toUpperCase(); }
+    const std::vector<juce::Path>& getTickShapes() const noexcept { return tickShapes; }
 
 private:
     void layOutAreas();

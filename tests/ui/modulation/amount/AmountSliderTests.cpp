@@ -1,4 +1,5 @@
 #include "tests/ui/modulation/amount/AmountFixture.h"
+#include "ui/modulation/amount/ColourSteps.h"
 
 namespace
 {
@@ -138,4 +139,78 @@ TEST_F (SliderTest, APressOnTheTitleEditsNothing)
     EXPECT_EQ (readIndex (cutoffMode (0)), 0);
     EXPECT_EQ (cutoffAmount (0).plain(), 0.0);
     EXPECT_EQ (log.count ('b'), 0);
+}
+
+TEST_F (SliderTest, ADoubleClickedValueShowsItsSelectionInTheSlotsTextColour)
+{
+    cutoffMode (0).setPlainValueAsGesture (2.0f);
+    auto& slider = open();
+    ASSERT_TRUE (slider.showsRight());
+    const auto textColour = params().colours.slots[0].textColour;
+    const juce::Colour paletteCyan (0xff6ee4f3);
+
+    for (const auto& area : { slider.getLeftEditorBounds(), slider.getRightEditorBounds() })
+    {
+        doubleClick (at (slider, area.getCentre()));
+        juce::TextEditor* editor = nullptr;
+        for (auto* child : slider.getChildren())
+            if (auto* e = dynamic_cast<juce::TextEditor*> (child); e != nullptr && e->getBounds() == area)
+                editor = e;
+        ASSERT_NE (editor, nullptr) << area.toString();
+        // Without the focus the framework draws the selection at half strength.
+        ASSERT_TRUE (waitUntil (
+            [&]
+            {
+                if (! editor->hasKeyboardFocus (true))
+                    editor->grabKeyboardFocus();
+                return editor->hasKeyboardFocus (true);
+            }));
+        const auto image = window->createComponentSnapshot (window->getLocalArea (&slider, area), true, 1.0f);
+        auto boxPixels = 0;
+        auto cyanPixels = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+            {
+                const auto pixel = image.getPixelAt (x, y);
+                boxPixels += pixel == textColour ? 1 : 0;
+                cyanPixels += pixel == paletteCyan ? 1 : 0;
+            }
+        EXPECT_GT (boxPixels, 20) << area.toString();
+        EXPECT_EQ (cyanPixels, 0) << area.toString();
+        if (const auto folder = juce::SystemStats::getEnvironmentVariable ("SONDREL_PICTURES", {}); folder.isNotEmpty())
+        {
+            const auto file =
+                juce::File (folder).getChildFile ("amount-selection-" + juce::String (area.getY()) + ".png");
+            file.deleteFile();
+            juce::FileOutputStream stream (file);
+            juce::PNGImageFormat().writeImageToStream (
+                window->createComponentSnapshot (
+                    slider.getBoundsInParent().translated (shownPopup()->getX(), shownPopup()->getY()).expanded (4),
+                    true, 2.0f),
+                stream);
+        }
+        slider.grabKeyboardFocus();
+        ASSERT_TRUE (waitUntil ([&] { return ! slider.isRightEditorShowing(); }));
+    }
+}
+
+TEST (ColourSteps, ShadesAreExactFractionsTruncated)
+{
+    // Values where rounding and truncation part: 2 / 1.3 = 1.54, 4 x 5 / 7 = 2.86, 255 - 255 x 0.625 = 95.6.
+    EXPECT_EQ (ColourSteps::darkened (juce::Colour (0x80020a00), 10, 13), juce::Colour (0x80010700));
+    EXPECT_EQ (ColourSteps::darkened (juce::Colour (0xff04ff07), 5, 7), juce::Colour (0xff02b605));
+    EXPECT_EQ (ColourSteps::lightened (juce::Colour (0x40000a80), 5, 8), juce::Colour (0x405f65af));
+    EXPECT_EQ (ColourSteps::lightened (juce::Colour (0xffffffff), 5, 8), juce::Colour (0xffffffff));
+}
+
+TEST_F (SliderTest, TheTicksBesideASliderSitOnItsZeroLine)
+{
+    auto& slider = open();
+    auto* popup = shownPopup();
+    const auto zero = slider.getZeroLine().getBounds().translated ((float) slider.getX(), (float) slider.getY());
+    ASSERT_EQ (popup->getTickShapes().size(), 1u);
+    const auto ticks = popup->getTickShapes()[0].getBounds();
+    EXPECT_EQ (ticks.getY(), zero.getY());
+    EXPECT_EQ (ticks.getHeight(), zero.getHeight());
+    EXPECT_EQ (ticks.getHeight(), 1.0f);
 }

@@ -85,3 +85,35 @@ TEST_F (AmountTest, FullScaleFillsTheBarToItsEndAndSilenceLeavesOnlyTheTrack)
     EXPECT_GT (full.second, silent.second + 0.2f);
     window->panel.removeAllChildren();
 }
+
+namespace
+{
+/** The bar gradient's dark end, which the meter works out from its first colour slot. */
+template <typename Meter>
+struct ShadeProbe : Meter
+{
+    using Meter::Meter;
+    juce::Colour darkEnd() const
+    {
+        const auto& g = this->gradient;
+        return g.getColour (g.point1.x < g.point2.x ? 0 : g.getNumColours() - 1);
+    }
+};
+} // namespace
+
+TEST_F (AmountTest, TheBarsDarkEndIsTheFirstColourDividedBy1Point4AndTruncated)
+{
+    auto& live = params().voiceLive.output;
+    ShadeProbe<SondrelLevelMeter> vertical (&live[0].level, &live[1].level, &live[0].clipped, &live[1].clipped);
+    ShadeProbe<SondrelLevelMeterMain> horizontal (&live[0].level, &live[1].level, &live[0].clipped, &live[1].clipped);
+    // 4 / 1.4 = 2.86 and 139 / 1.4 = 99.3: truncated 2 and 99; a rounding would give 3.
+    const juce::Colour first (0xff048b04);
+    for (auto* meter : std::initializer_list<SondrelLevelMeter*> { &vertical, &horizontal })
+    {
+        meter->setColour (0x9901001, first);
+        meter->setBounds (0, 0, 20, 69);
+        meter->resized();
+    }
+    EXPECT_EQ (vertical.darkEnd(), juce::Colour (0xff026302));
+    EXPECT_EQ (horizontal.darkEnd(), juce::Colour (0xff026302));
+}
