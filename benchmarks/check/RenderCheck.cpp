@@ -32,8 +32,9 @@ void set (KorParam* parameter, double plainValue)
 struct Patch
 {
     std::string name;
-    std::function<void (Params&)> filters;    ///< set before the slots are built
-    std::function<void (Params&)> modulation; ///< set once the slots stand, so that the modulators start alike
+    std::function<void (Params&)> filters;        ///< set before the slots are built
+    std::function<void (Params&)> modulation;     ///< set once the slots stand, so that the modulators start alike
+    std::function<void (Params&, int)> during {}; ///< if set, called before each recorded block with its index
 };
 
 /** Two detuned saws, different in each channel, and a slow swell, so that levels, drive and tails all move. */
@@ -111,6 +112,8 @@ std::vector<float> render (const Patch& patch)
     std::vector<float> output;
     for (int i = 0; i < recordedBlocks; ++i)
     {
+        if (patch.during)
+            patch.during (params, i);
         fillSignal (buffer, phase);
         processor.processBlock (buffer, midi);
         for (int c = 0; c < 2; ++c)
@@ -249,6 +252,70 @@ std::vector<Patch> patches()
                           set (p.filter[0].amount (Destination::cutoff, 0, Side::left), 0.4);
                           set (p.filter[0].amount (Destination::cutoff, 0, Side::left), 0.0);
                       } });
+
+    // The slot's frame: levels, mid/side (switched while recording, so that the blend ramps), pan, polarity and
+    // wet, with the pan, wet and levels modulated; and a slot switched off and on again while recording, in
+    // series with two others, so that the power ramps and the pass-through of a slot that is off are heard.
+    list.push_back ({ "frame: levels, mid/side, pan, polarity, wet",
+                      [] (Params& p)
+                      {
+                          auto& slot = p.filter[0];
+                          set (slot.selectedFilter, 1);
+                          set (slot.filterIn, 0.6);
+                          set (slot.filterOut, 0.85);
+                          set (slot.pan, 0.3);
+                          set (slot.phase, -1.0);
+                          set (slot.wet, 0.7);
+                      },
+                      [] (Params& p)
+                      {
+                          modulateWith (p, 0, 6, { 0 }, 0.3);
+                          for (const auto destination :
+                               { Destination::pan, Destination::wet, Destination::inputGain, Destination::outputGain })
+                              for (const auto side : { Side::left, Side::right })
+                                  set (p.filter[0].amount (destination, 0, side), side == Side::left ? 0.2 : -0.1);
+                      },
+                      [] (Params& p, int block)
+                      {
+                          if (block == 20 || block == 70)
+                              set (p.filter[0].midSide, block == 20 ? 1.0 : 0.0);
+                      } });
+    list.push_back ({ "frame: a slot in series switched off and on",
+                      [] (Params& p)
+                      {
+                          set (p.global.filterRouting, 0);
+                          const int types[] = { 0, 1, 19 };
+                          for (int f = 0; f < 3; ++f)
+                          {
+                              set (p.filter[(size_t) f].power, 1.0);
+                              set (p.filter[(size_t) f].selectedFilter, types[f]);
+                          }
+                      },
+                      nothing,
+                      [] (Params& p, int block)
+                      {
+                          if (block == 30 || block == 60)
+                              set (p.filter[1].power, block == 30 ? 0.0 : 1.0);
+                      } });
+
+    // The busiest types at their costliest setting, still and with each channel moved its own way.
+    for (const auto type : { 1, 19 })
+        for (const auto modulated : { false, true })
+            list.push_back ({ "type " + std::to_string (type) + " at its costliest" + (modulated ? ", modulated" : ""),
+                              [type] (Params& p)
+                              {
+                                  auto& slot = p.filter[0];
+                                  set (slot.selectedFilter, type);
+                                  for (auto* parameter : { (KorParam*) slot.resonance, (KorParam*) slot.sliderA,
+                                                           (KorParam*) slot.sliderB, (KorParam*) slot.sliderC })
+                                      set (parameter, 1.0);
+                                  set (slot.sliderD, 1.0);
+                              },
+                              [modulated] (Params& p)
+                              {
+                                  if (modulated)
+                                      modulateWith (p, 0, 6, { 0 }, 0.25);
+                              } });
     return list;
 }
 } // namespace

@@ -27,3 +27,16 @@ void FilterBaseClass::addChild (FilterBaseClass* child)
 
     children.push_back (child);
 }
+
+void runPairOneByOne (FilterBaseClass& left, FilterBaseClass& right, const PairSubSamples& s) noexcept
+{
+    for (int j = 0; j < s.count; ++j)
+    {
+        *s.inputs[0] = s.in[0][j];
+        *s.inputs[1] = s.in[1][j];
+        left.process();
+        right.process();
+        s.out[0][j] = *s.outputs[0];
+        s.out[1][j] = *s.outputs[1];
+    }
+}

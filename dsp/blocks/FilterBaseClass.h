@@ -2,7 +2,9 @@
 
 #include "dsp/blocks/DSPCap.h"
 #include "dsp/blocks/Tables.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 
+#include <array>
 #include <vector>
 
 class DelayMemoryPool;
@@ -102,3 +104,60 @@ protected:
 private:
     std::vector<FilterBaseClass*> children;
 };
+
+/** The sub-samples of one base-rate sample for the left (0) and right (1) instance of a pair.
+
+    `in[c][j]` is what instance c reads as its input at sub-sample j, and `out[c][j]` receives what it writes.
+    `inputs[c]` and `outputs[c]` are the values the instance is wired to read and write: a pair that runs one
+    sub-sample at a time stores each input there and takes each output from there. */
+struct PairSubSamples
+{
+    std::array<double*, 2> inputs {};
+    std::array<const double*, 2> outputs {};
+    std::array<const double*, 2> in {};
+    std::array<double*, 2> out {};
+    int count = 0;
+
+    /** Both inputs of sub-sample j, left in the left lane. */
+    StereoDouble input (int j) const noexcept { return StereoDouble::of (in[0][j], in[1][j]); }
+
+    /** Writes both outputs of sub-sample j. */
+    void write (int j, StereoDouble y) const noexcept
+    {
+        out[0][j] = y.left();
+        out[1][j] = y.right();
+    }
+};
+
+/** Runs the sub-samples of a base-rate sample through a pair, as if, at every sub-sample, both inputs were
+    stored and the left instance's `process` called and then the right's. */
+using PairRunner = void (*) (FilterBaseClass& left, FilterBaseClass& right, const PairSubSamples&);
+
+/** Runs any pair through its virtual `process`. */
+void runPairOneByOne (FilterBaseClass& left, FilterBaseClass& right, const PairSubSamples& s) noexcept;
+
+/** Runs a pair whose instances are both exactly `Filter`: through `Filter::processPair (left, right, s)` where the
+    class has one (both channels in one pass), else through `Filter::process` called directly, not virtually. */
+template <typename Filter>
+void runPair (FilterBaseClass& leftBase, FilterBaseClass& rightBase, const PairSubSamples& s) noexcept
+{
+    auto& left = static_cast<Filter&> (leftBase);
+    auto& right = static_cast<Filter&> (rightBase);
+
+    if constexpr (requires { Filter::processPair (left, right, s); })
+    {
+        Filter::processPair (left, right, s);
+    }
+    else
+    {
+        for (int j = 0; j < s.count; ++j)
+        {
+            *s.inputs[0] = s.in[0][j];
+            *s.inputs[1] = s.in[1][j];
+            left.Filter::process();
+            right.Filter::process();
+            s.out[0][j] = *s.outputs[0];
+            s.out[1][j] = *s.outputs[1];
+        }
+    }
+}

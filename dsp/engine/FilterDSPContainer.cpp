@@ -2,6 +2,7 @@
 
 #include "dsp/blocks/BlankFilter.h"
 #include "dsp/blocks/delay/DelayMemoryPool.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/engine/CutoffExponentTable.h"
 #include "dsp/engine/ModulationAmount.h"
 #include "dsp/engine/NoteReference.h"
@@ -81,6 +82,7 @@ FilterDSPContainer::FilterDSPContainer (int slotIndex, Params& p)
         (c == left ? current.left : current.right) = std::move (blank);
     }
     current.request.type = 63;
+    current.run = &runPair<BlankFilter>;
 
     prepare (44100.0, 4);
     startThread (juce::Thread::Priority::normal);
@@ -637,8 +639,10 @@ void FilterDSPContainer::processSample()
     current.left->updateCoefficients();
     current.right->updateCoefficients();
 
-    // Everything the sub-sample loop reads of this object, in locals: the filters write through pointers,
-    // which would otherwise make the compiler read every field again after each call.
+    // The sub-samples run in three passes: into the filters (input level, mid/side, swap fade), through both
+    // filters at once, and out of them (wet, output level, mid/side, pan, power). The left and right channels of
+    // the first and last pass share their instructions, one lane each; every lane computes what the scalar
+    // formula of its channel does, in the same order.
     const auto factor = current.oversampling.effectiveFactor;
     const auto midSideOn = std::clamp (slotParameters.midSide->plain(), 0.0, 1.0) > 0.5;
     const auto blendStep = midSideOn ? midSideStep : -midSideStep;
@@ -646,63 +650,93 @@ void FilterDSPContainer::processSample()
     const auto blendSettled = blend == (midSideOn ? 1.0 : 0.0); // the clamp would hold it where it is
     auto& l = channels[left];
     auto& r = channels[right];
-    const auto inputGainL = l.inputGain, inputGainR = r.inputGain;
-    const auto wetL = l.wet, wetR = r.wet;
-    const auto outputGainL = l.outputGain, outputGainR = r.outputGain;
-    const auto panL = panGain[left], panR = panGain[right];
+    const auto inputGain = StereoDouble::of (l.inputGain, r.inputGain);
+    const auto wetGain = StereoDouble::of (l.wet, r.wet);
+    const auto dryGain = StereoDouble::of (1.0 - l.wet, 1.0 - r.wet);
+    const auto outputGain = StereoDouble::of (l.outputGain, r.outputGain);
+    const auto panGains = StereoDouble::of (panGain[left], panGain[right]);
+    const auto polarityBoth = StereoDouble::both (polarity);
+    const auto half = StereoDouble::both (0.5);
     const auto swapFade = fade;
-    const auto processed = powerRamp;
-    const auto passed = (1.0 - powerRamp) * passGain;
+    const auto fadeBoth = StereoDouble::both (swapFade);
+    const auto processed = StereoDouble::both (powerRamp);
+    const auto passed = StereoDouble::both ((1.0 - powerRamp) * passGain);
     const auto* const firstInput = inputA;
     const auto* const secondInput = inputB;
     auto* const out = output;
-    auto* const leftFilter = current.left.get();
-    auto* const rightFilter = current.right.get();
-    auto inputPeakL = meters[0].blockPeak, inputPeakR = meters[1].blockPeak;
-    auto outputPeakL = meters[2].blockPeak, outputPeakR = meters[3].blockPeak;
+    auto inputPeak = StereoDouble::of (meters[0].blockPeak, meters[1].blockPeak);
+    auto outputPeak = StereoDouble::of (meters[2].blockPeak, meters[3].blockPeak);
+
+    std::array<StereoDouble, maxSubSamples> dry;
+    std::array<double, maxSubSamples> blends;
+    alignas (16) std::array<std::array<double, maxSubSamples>, 2> filterIn, filterOut;
 
     for (int j = 0; j < factor; ++j)
     {
         if (! blendSettled)
             blend = std::clamp (blend + blendStep, 0.0, 1.0);
-        const auto w = blend;
+        const auto w = StereoDouble::both (blend);
+        const auto unblended = StereoDouble::both (1.0 - blend);
+        blends[(size_t) j] = blend;
 
-        const auto xL = firstInput[j] + secondInput[j];
-        const auto xR = firstInput[maxSubSamples + j] + secondInput[maxSubSamples + j];
+        const auto x = StereoDouble::of (firstInput[j], firstInput[maxSubSamples + j])
+                       + StereoDouble::of (secondInput[j], secondInput[maxSubSamples + j]);
+        dry[(size_t) j] = x;
 
-        const auto aL = xL * inputGainL;
-        const auto aR = xR * inputGainR;
-        inputPeakL = std::max (inputPeakL, std::abs (aL));
-        inputPeakR = std::max (inputPeakR, std::abs (aR));
+        const auto a = x * inputGain;
+        inputPeak = StereoDouble::greater (a.magnitude(), inputPeak);
 
-        const auto inL = ((aL + aR) * 0.5 * w + aL * (1.0 - w)) * swapFade;
-        const auto inR = ((aL - aR) * 0.5 * w + aR * (1.0 - w)) * swapFade;
-        l.input = inL;
-        r.input = inR;
+        // (aL + aR, aL - aR) 0.5 w + (aL, aR) (1 - w)
+        const auto sumAndDifference = a.leftInBoth() + a.rightAndNegated();
+        const auto in = (sumAndDifference * half * w + a * unblended) * fadeBoth;
+        filterIn[left][(size_t) j] = in.left();
+        filterIn[right][(size_t) j] = in.right();
+    }
 
-        if (swapFade != 0.0)
+    if (swapFade != 0.0)
+    {
+        PairSubSamples subSamples;
+        subSamples.inputs = { &l.input, &r.input };
+        subSamples.outputs = { &l.output, &r.output };
+        subSamples.in = { filterIn[left].data(), filterIn[right].data() };
+        subSamples.out = { filterOut[left].data(), filterOut[right].data() };
+        subSamples.count = factor;
+        current.run (*current.left, *current.right, subSamples);
+    }
+    else
+    {
+        for (int j = 0; j < factor; ++j)
         {
-            leftFilter->process();
-            rightFilter->process();
+            filterOut[left][(size_t) j] = l.output;
+            filterOut[right][(size_t) j] = r.output;
         }
+    }
+    l.input = filterIn[left][(size_t) factor - 1];
+    r.input = filterIn[right][(size_t) factor - 1];
 
-        const auto yL = (wetL * l.output * polarity + (1.0 - wetL) * inL) * outputGainL;
-        const auto yR = (wetR * r.output * polarity + (1.0 - wetR) * inR) * outputGainR;
+    for (int j = 0; j < factor; ++j)
+    {
+        const auto w = StereoDouble::both (blends[(size_t) j]);
+        const auto unblended = StereoDouble::both (1.0 - blends[(size_t) j]);
+        const auto in = StereoDouble::of (filterIn[left][(size_t) j], filterIn[right][(size_t) j]);
+        const auto filtered = StereoDouble::of (filterOut[left][(size_t) j], filterOut[right][(size_t) j]);
 
-        const auto zL = ((yL + yR) * w + yL * (1.0 - w)) * panL;
-        const auto zR = ((yL - yR) * w + yR * (1.0 - w)) * panR;
-        outputPeakL = std::max (outputPeakL, std::abs (zL));
-        outputPeakR = std::max (outputPeakR, std::abs (zR));
+        const auto y = (wetGain * filtered * polarityBoth + dryGain * in) * outputGain;
 
-        out[j] = (passed * xL + processed * zL) * swapFade;
-        out[maxSubSamples + j] = (passed * xR + processed * zR) * swapFade;
+        // (yL + yR, yL - yR) w + (yL, yR) (1 - w)
+        const auto z = ((y.leftInBoth() + y.rightAndNegated()) * w + y * unblended) * panGains;
+        outputPeak = StereoDouble::greater (z.magnitude(), outputPeak);
+
+        const auto result = (passed * dry[(size_t) j] + processed * z) * fadeBoth;
+        out[j] = result.left();
+        out[maxSubSamples + j] = result.right();
     }
 
     midSideBlend = blend;
-    meters[0].blockPeak = inputPeakL;
-    meters[1].blockPeak = inputPeakR;
-    meters[2].blockPeak = outputPeakL;
-    meters[3].blockPeak = outputPeakR;
+    meters[0].blockPeak = inputPeak.left();
+    meters[1].blockPeak = inputPeak.right();
+    meters[2].blockPeak = outputPeak.left();
+    meters[3].blockPeak = outputPeak.right();
 
     const auto globalFactor = current.oversampling.globalFactor;
     if (current.oversampling.baseRateOnly && globalFactor > 1)

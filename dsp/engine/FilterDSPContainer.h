@@ -153,6 +153,8 @@ public:
     struct FilterPair
     {
         std::unique_ptr<FilterBaseClass> left, right;
+        /** How the container runs the sub-samples of both; the factory picks the runner of the pair's class. */
+        PairRunner run = &runPairOneByOne;
         Oversampling oversampling;
         BuildRequest request;
 

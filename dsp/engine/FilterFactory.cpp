@@ -48,6 +48,7 @@ void makePair (FilterPair& pair, const Wiring& wiring)
     right->bindInputs (wiring[1]);
     pair.left = std::move (left);
     pair.right = std::move (right);
+    pair.run = &runPair<Filter>;
 }
 
 /** Ties the two instances of a pair that reads each other's state: the left reads the right and the reverse. */
@@ -79,6 +80,7 @@ void makeBlankPair (FilterPair& pair, const Wiring& wiring)
     right->output = wiring[1].output;
     pair.left = std::move (left);
     pair.right = std::move (right);
+    pair.run = &runPair<BlankFilter>;
 }
 } // namespace
 
@@ -176,6 +178,7 @@ FilterDSPContainer::FilterPair FilterDSPContainer::createFilters (const BuildReq
             r->bindInputs (frequency[1], &channels[left].input);
             pair.left = std::move (l);
             pair.right = std::move (r);
+            pair.run = &runPair<EvilFilter>;
             usesPool = false;
             break;
         }
@@ -228,6 +231,7 @@ FilterDSPContainer::FilterPair FilterDSPContainer::createFilters (const BuildReq
             r->setDelayTimeOffset (4);
             pair.left = std::move (l);
             pair.right = std::move (r);
+            pair.run = &runPair<AmpEq>;
             break;
         }
 
@@ -246,6 +250,7 @@ FilterDSPContainer::FilterPair FilterDSPContainer::createFilters (const BuildReq
             r->setTiming (timing);
             pair.left = std::move (l);
             pair.right = std::move (r);
+            pair.run = &runPair<PingPongDelay>;
             partners<PingPongDelay> (pair);
             break;
         }

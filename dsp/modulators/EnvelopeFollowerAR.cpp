@@ -19,9 +19,9 @@ void EnvelopeFollowerAR::prepare (double newSampleRate, int maxBlockSize) noexce
     previousLevel = 0.0;
 }
 
-double EnvelopeFollowerAR::selectedInput() const noexcept
+double EnvelopeFollowerAR::selectedInput() noexcept
 {
-    switch ((Source) std::clamp ((int) std::lround (valueOf (settings.inputSource)), 0, 8))
+    switch ((Source) sourceChoice.of (valueOf (settings.inputSource), 0, 8))
     {
         case Source::inputLeft: return *inputs.inputLeft;
         case Source::inputRight: return *inputs.inputRight;

@@ -46,11 +46,12 @@ private:
         follow
     };
 
-    double selectedInput() const noexcept;
+    double selectedInput() noexcept;
 
     Settings settings {};
     ModulatorAudioInputs inputs;
     double sampleRate = 44100.0;
+    SettingChoice sourceChoice;
     Stage stage = Stage::idle;
     EnvelopeSegment segment;
     double output = 0.0;

@@ -44,7 +44,7 @@ double MetaKnobQuantize::quantize (double v, double q) noexcept
 double MetaKnobQuantize::process()
 {
     const auto v = std::clamp (*value + *modulation, -1.0, 1.0);
-    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
+    const auto a = glideCache.of (valueOf (settings.glide), sampleRate);
     output = (1.0 - a) * output + a * quantize (v, valueOf (settings.quantize));
     displayValue->store (output, std::memory_order_relaxed);
     return output;

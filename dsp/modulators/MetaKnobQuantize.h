@@ -32,5 +32,6 @@ private:
     const double* modulation = nullptr;
     std::atomic<double>* displayValue = nullptr;
     double sampleRate = 44100.0;
+    GlideCoefficient glideCache;
     double output = 0.0;
 };

@@ -33,7 +33,7 @@ double MidiCvControl::process()
 
     const auto sourceValue = [this]
     {
-        switch ((Source) std::clamp ((int) std::lround (valueOf (settings.source)), 0, 8))
+        switch ((Source) sourceChoice.of (valueOf (settings.source), 0, 8))
         {
             case Source::note: return wheel * (wheel >= 0.0 ? wheelUp : wheelDown) + 10.0 * midi->noteValue;
             case Source::velocity: return midi->velocity;
@@ -48,7 +48,7 @@ double MidiCvControl::process()
         return 0.0;
     }();
 
-    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
+    const auto a = glideCache.of (valueOf (settings.glide), sampleRate);
     output = a * sourceValue + (1.0 - a) * output;
     return output;
 }

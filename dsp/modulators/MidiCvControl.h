@@ -40,6 +40,8 @@ private:
     const ModulatorMidiState* midi = nullptr;
     ModulatorAudioInputs inputs;
     double sampleRate = 44100.0;
+    SettingChoice sourceChoice;
+    GlideCoefficient glideCache;
     double wheelUp = 1.0, wheelDown = 1.0;
     double smoothing = 1.0 / 2205.0, keep = 0.999546485260771;
     double wheel = 0.0, modWheel = 0.0, pressure = 0.0;

@@ -34,3 +34,22 @@ inline double glideCoefficient (double glide, double sampleRate) noexcept
 {
     return 1.0 / (glide * glide * glide * sampleRate + 1.0);
 }
+
+/** `glideCoefficient`, worked out again only when the setting or the rate differs from the last call's. */
+class GlideCoefficient
+{
+public:
+    double of (double glide, double sampleRate) noexcept
+    {
+        if (glide != lastGlide || sampleRate != lastRate)
+        {
+            lastGlide = glide;
+            lastRate = sampleRate;
+            coefficient = glideCoefficient (glide, sampleRate);
+        }
+        return coefficient;
+    }
+
+private:
+    double lastGlide = -1.0, lastRate = -1.0, coefficient = 1.0;
+};

@@ -138,8 +138,7 @@ void MorphingClassicOsc::readTables (const double* positions, double* out, int l
 
         const auto interpolate = [&] (const double* p)
         {
-            const auto at = [&] (int offset)
-            { return _mm_set_pd (p[(j1 + offset) & mask], p[(j0 + offset) & mask]); };
+            const auto at = [&] (int offset) { return _mm_set_pd (p[(j1 + offset) & mask], p[(j0 + offset) & mask]); };
             auto sum = _mm_add_pd (_mm_mul_pd (w.wm1, at (-1)), _mm_mul_pd (w.w0, at (0)));
             sum = _mm_add_pd (sum, _mm_mul_pd (w.w1, at (1)));
             return _mm_add_pd (sum, _mm_mul_pd (w.w2, at (2)));
@@ -174,8 +173,16 @@ double MorphingClassicOsc::process()
     const auto bend = wheel * (wheel >= 0.0 ? wheelUp : wheelDown) * 0.1;
     const auto key = valueOf (settings.midi) >= 0.5 ? bend + midi->noteValue : 0.0;
 
-    targetIncrement = targetIncrementFor (key);
-    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
+    // The target moves only with its inputs, which are mostly at rest.
+    const auto offset = *controls.pitchOffset;
+    const auto fine = valueOf (settings.fine);
+    if (key != target.key || offset != target.offset || fine != target.fine || pitch.gain != target.gain)
+    {
+        target = { key, offset, fine, pitch.gain };
+        target.increment = targetIncrementFor (key);
+    }
+    targetIncrement = target.increment;
+    const auto a = glideCache.of (valueOf (settings.glide), sampleRate);
     glidedIncrement = (1.0 - a) * glidedIncrement + a * targetIncrement;
     increment = std::clamp (((int) (valueOf (settings.partial) + 0.5) + 1) * glidedIncrement, 0.0, 1.0);
 
@@ -231,7 +238,7 @@ double MorphingClassicOsc::process()
     }
 
     // Back down to the base rate: the cascade's output for the first of the eight.
-    return downsampler.downsample (values.data(), values.data()).left;
+    return downsampler.downsample (values.data());
 }
 
 double MorphingClassicOsc::noiseSample (Retrigger mode, double shape)

@@ -76,16 +76,22 @@ private:
 
     double referenceHz = 659.2551138257398;
     double sampleRate = 44100.0;
+    GlideCoefficient glideCache;
     Exp2Gain pitch; ///< 2^(5 x) times the increment of the reference pitch, limited to 1
 
     double wheel = 0.0, wheelUp = 1.0, wheelDown = 1.0;
     double wheelSmoothing = 1.0 / 2205.0;
 
-    /** The 8 times cascade on the way down; both of its channels carry the oscillator, which lets the
-        cascade run the eight sub-samples section by section (and rest while the oscillator is silent). */
-    StereoOversamplingFilter<oversampling> downsampler;
+    /** The 8 times cascade on the way down, run over the eight sub-samples section by section, two sections at
+        a time (and resting while the oscillator is silent). */
+    MonoOversamplingDecimator<oversampling> downsampler;
 
     double targetIncrement = 0.01, glidedIncrement = 0.01, increment = 0.01;
+    /** The inputs of the last target worked out, and the target they give. */
+    struct
+    {
+        double key = -1.0e300, offset = 0.0, fine = 0.0, gain = 0.0, increment = 0.0;
+    } target;
     double mipThreshold1 = 0.125 * 0.01, mipThreshold2 = 0.125 * 0.1;
 
     double cyclePhase = 0.0;

@@ -33,9 +33,9 @@ void PitchDetectionMod::applyRequestedRange() noexcept
     pitchDetector.setOutput (initialTwiceHz / sampleRate);
 }
 
-double PitchDetectionMod::selectedInput() const noexcept
+double PitchDetectionMod::selectedInput() noexcept
 {
-    switch ((Source) std::clamp ((int) std::lround (valueOf (settings.inputSource)), 0, 5))
+    switch ((Source) sourceChoice.of (valueOf (settings.inputSource), 0, 5))
     {
         case Source::inputLeft: return *inputs.inputLeft;
         case Source::inputRight: return *inputs.inputRight;
@@ -55,7 +55,7 @@ double PitchDetectionMod::process()
     const auto h = pitchDetector.process (x);
     detectedFrequency->store ((float) (h * sampleRate * 0.5), std::memory_order_relaxed);
 
-    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
+    const auto a = glideCache.of (valueOf (settings.glide), sampleRate);
     glided = (1.0 - a) * glided + a * h;
     return glided;
 }

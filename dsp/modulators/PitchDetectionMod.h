@@ -51,7 +51,7 @@ public:
     static constexpr double initialTwiceHz = 1318.51;
 
 private:
-    double selectedInput() const noexcept;
+    double selectedInput() noexcept;
 
     Settings settings {};
     ModulatorAudioInputs inputs;
@@ -59,6 +59,8 @@ private:
     AudioMeter* meter = nullptr;
     PitchDetector pitchDetector;
     double sampleRate = 44100.0;
+    SettingChoice sourceChoice;
+    GlideCoefficient glideCache;
     double glided = 0.0;
     int currentRange = -1;
     std::atomic<int> requestedRange { 1 };

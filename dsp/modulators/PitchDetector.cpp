@@ -1,8 +1,8 @@
 #include "dsp/modulators/PitchDetector.h"
 
 #include "dsp/blocks/Shapers.h"
-#include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/blocks/evil/LowpassBiquadCoefficients.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +41,8 @@ void PitchDetector::allocate (double sampleRate)
         writeIndex = 0;
     }
     nsdf.assign ((size_t) longest + 16, 0.0);
+    differences.assign (nsdf.size(), {});
+    ++ringVersion;
 }
 
 void PitchDetector::setUp (double sampleRate, const PitchDetectorRange& range) noexcept
@@ -122,6 +124,124 @@ double PitchDetector::squareDifference (int lag) const noexcept
     return energies != 0.0 ? 2.0 * products / energies : 0.0;
 }
 
+bool PitchDetector::windowsInOneStretch (int lag) const noexcept
+{
+    const auto newer = (writeIndex - 1) & ringMask;
+    const auto older = (writeIndex - 1 - lag) & ringMask;
+    return lag > 0 && newer + 1 >= lag && older + 1 >= lag;
+}
+
+template <int count>
+void PitchDetector::squareDifferences (const int* lags, double* out) const noexcept
+{
+#if SONDREL_STEREO_SSE2
+    auto oneStretch = true;
+    for (int k = 0; k < count; ++k)
+        oneStretch = oneStretch && windowsInOneStretch (lags[k]);
+    if (oneStretch)
+    {
+        // Lags whose windows do not cross the ring's end: each is summed exactly as `squareDifference` sums it,
+        // in one stretch, and the lags' sums run side by side so that none waits on its own adds.
+        const auto* p = ring.data() + ((writeIndex - 1) & ringMask);
+        const double* q[count];
+        __m128d products[count], energies[count];
+        auto shortest = lags[0];
+        for (int k = 0; k < count; ++k)
+        {
+            q[k] = ring.data() + ((writeIndex - 1 - lags[k]) & ringMask);
+            products[k] = energies[k] = _mm_setzero_pd();
+            shortest = std::min (shortest, lags[k]);
+        }
+
+        const auto step = [p] (const double* from, int i, __m128d x, __m128d xx, __m128d& product, __m128d& energy)
+        {
+            const auto y = _mm_loadu_pd (from - i - 1);
+            product = _mm_add_pd (product, _mm_mul_pd (x, y));
+            energy = _mm_add_pd (energy, _mm_add_pd (xx, _mm_mul_pd (y, y)));
+        };
+
+        auto i = 0;
+        for (; i + 1 < shortest; i += 2)
+        {
+            const auto x = _mm_loadu_pd (p - i - 1);
+            const auto xx = _mm_mul_pd (x, x);
+            for (int k = 0; k < count; ++k)
+                step (q[k], i, x, xx, products[k], energies[k]);
+        }
+
+        for (int k = 0; k < count; ++k)
+        {
+            auto at = i;
+            for (; at + 1 < lags[k]; at += 2)
+            {
+                const auto x = _mm_loadu_pd (p - at - 1);
+                step (q[k], at, x, _mm_mul_pd (x, x), products[k], energies[k]);
+            }
+
+            // Lane 1 holds the even steps, the sum that a stretch's odd last sample joins.
+            auto product0 = _mm_cvtsd_f64 (_mm_unpackhi_pd (products[k], products[k]));
+            auto energy0 = _mm_cvtsd_f64 (_mm_unpackhi_pd (energies[k], energies[k]));
+            const auto product1 = _mm_cvtsd_f64 (products[k]), energy1 = _mm_cvtsd_f64 (energies[k]);
+            for (; at < lags[k]; ++at)
+            {
+                product0 += p[-at] * q[k][-at];
+                energy0 += p[-at] * p[-at] + q[k][-at] * q[k][-at];
+            }
+            const auto productSum = product0 + product1;
+            const auto energySum = energy0 + energy1;
+            out[k] = energySum != 0.0 ? 2.0 * productSum / energySum : 0.0;
+        }
+        return;
+    }
+#endif
+    for (int k = 0; k < count; ++k)
+        out[k] = squareDifference (lags[k]);
+}
+
+void PitchDetector::fillDifferences (int lo, int hi) noexcept
+{
+    // The lags that the search reads: lo - 1 to hi - 1, and hi + 1.
+    std::array<int, 64> pending {};
+    auto count = 0;
+    const auto note = [&] (int lag)
+    {
+        if (differences[(size_t) lag].version != ringVersion)
+            pending[(size_t) count++] = lag;
+    };
+
+    auto lag = lo - 1;
+    while (lag <= hi + 1)
+    {
+        for (count = 0; count < (int) pending.size() && lag <= hi + 1; ++lag)
+            if (lag != hi)
+                note (lag);
+
+        auto k = 0;
+        double results[4];
+        const auto take = [&] (int n)
+        {
+            for (int m = 0; m < n; ++m)
+                differences[(size_t) pending[(size_t) (k + m)]] = { results[m], ringVersion };
+            k += n;
+        };
+        for (; k + 3 < count;)
+        {
+            squareDifferences<4> (pending.data() + k, results);
+            take (4);
+        }
+        if (k + 1 < count)
+        {
+            squareDifferences<2> (pending.data() + k, results);
+            take (2);
+        }
+        if (k < count)
+        {
+            squareDifferences<1> (pending.data() + k, results);
+            take (1);
+        }
+    }
+}
+
 PitchDetector::Score PitchDetector::searchLags (int lo, int hi) noexcept
 {
     lo = std::max (lo, 1);
@@ -130,16 +250,17 @@ PitchDetector::Score PitchDetector::searchLags (int lo, int hi) noexcept
     if (lo >= hi)
         return best;
 
-    nsdf[(size_t) lo] = squareDifference (lo - 1);
+    fillDifferences (lo, hi);
+    nsdf[(size_t) lo] = differences[(size_t) lo - 1].value;
     for (int lag = lo; lag < hi; ++lag)
     {
-        const auto value = squareDifference (lag);
+        const auto value = differences[(size_t) lag].value;
         nsdf[(size_t) lag + 1] = value;
         if (value > best.correlation)
             best = { value, lag };
     }
     // The parabola at hi - 1 reads hi + 1 as its right-hand neighbour.
-    nsdf[(size_t) hi + 1] = squareDifference (hi + 1);
+    nsdf[(size_t) hi + 1] = differences[(size_t) hi + 1].value;
     return best;
 }
 
@@ -285,6 +406,7 @@ double PitchDetector::process (double x) noexcept
     decimationCounter = 0;
 
     ring[(size_t) writeIndex] = bandLimited;
+    ++ringVersion;
 
     auto crossing = 0;
     if (trackingSignal > 0.0)

@@ -3,6 +3,7 @@
 #include "dsp/modulators/ModulatorTables.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 /** Time-domain fundamental-frequency detector. The input is band-limited and decimated into a ring;
@@ -51,6 +52,13 @@ private:
 
     int distance (int from, int to) const noexcept { return (from - to) & ringMask; }
     double squareDifference (int lag) const noexcept;
+    bool windowsInOneStretch (int lag) const noexcept;
+    /** `squareDifference` of `count` lags at once, each to the bit. */
+    template <int count>
+    void squareDifferences (const int* lags, double* out) const noexcept;
+    /** Brings `differences` up to date for the lags that `searchLags (lo, hi)` reads: each lag is worked
+        out once while the ring stays as it is, as the searches of one sample overlap. */
+    void fillDifferences (int lo, int hi) noexcept;
     Score searchLags (int lo, int hi) noexcept;
     Score octaveCheck (int lag) noexcept;
     bool trackCrossing (int crossing) noexcept;
@@ -78,6 +86,15 @@ private:
     int trackerTimeout = 0;
 
     std::vector<double> nsdf = std::vector<double> (64, 0.0); ///< indexed by lag + 1
+
+    /** A lag's square difference and the version of the ring it was worked out for. */
+    struct KnownDifference
+    {
+        double value = 0.0;
+        std::uint64_t version = 0;
+    };
+    std::vector<KnownDifference> differences = std::vector<KnownDifference> (64);
+    std::uint64_t ringVersion = 1; ///< moves on with every write into the ring
     double correlation = 0.0;
     int bestLag = 0;
     int analysisCounter = 0;

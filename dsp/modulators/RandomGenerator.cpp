@@ -93,7 +93,7 @@ double RandomGenerator::process()
         target = x;
     }
 
-    const auto a = glideCoefficient (valueOf (settings.glide), sampleRate);
+    const auto a = glideCache.of (valueOf (settings.glide), sampleRate);
     output = a * target + (1.0 - a) * output;
     return 0.5 * output;
 }

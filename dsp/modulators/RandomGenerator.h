@@ -62,6 +62,7 @@ private:
     Source random;
     double rateFactor = 1.0;
     double sampleRate = 44100.0;
+    GlideCoefficient glideCache;
     double phaseCopy = -1.0;
     double subStepPhase = 1.0;
     int stepCount = 1;

@@ -42,7 +42,9 @@ double ShapeSequencerSmooth::targetIncrement() const noexcept
     {
         // The exponent is limited so that a rate of 0 under heavy modulation gives 0 and not 0 × ∞.
         const auto r2 = rate * rate;
-        const auto increment = std::exp (std::clamp (10.0 * m, -80.0, 80.0)) * r2 * r2 * 0.01 * rateFactor;
+        if (m != rateCurve.modulation)
+            rateCurve = { m, std::exp (std::clamp (10.0 * m, -80.0, 80.0)) };
+        const auto increment = rateCurve.factor * r2 * r2 * 0.01 * rateFactor;
         return std::clamp (increment, 0.0, 1.0);
     }
 

@@ -41,4 +41,9 @@ private:
     double outputCoefficient = 600.0 / 44100.0;
     double shaped = 0.0;
     double output = 0.0;
+    /** The rate's exponential factor for the last modulation it was worked out for. */
+    mutable struct
+    {
+        double modulation = 0.0, factor = 1.0;
+    } rateCurve;
 };

@@ -14,6 +14,7 @@ PluginScaler::PluginScaler (PluginPreferences& preferencesToUse, juce::AudioProc
 
 PluginScaler::~PluginScaler()
 {
+    stopTimer();
     preferencesListener.reset();
     editor.removeComponentListener (this);
     editor.removeKeyListener (this);
@@ -37,9 +38,62 @@ void PluginScaler::applyScale()
     appliedScale = percent;
     const auto factor = static_cast<float> (std::max (percent, lowestScale)) / 100.0f;
     content.setTransform (juce::AffineTransform::scale (factor));
-    editor.setSize (static_cast<int> (static_cast<float> (designWidth) * factor),
-                    static_cast<int> (static_cast<float> (designHeight) * factor));
+    askedSize = { static_cast<int> (static_cast<float> (designWidth) * factor),
+                  static_cast<int> (static_cast<float> (designHeight) * factor) };
+    editor.setSize (askedSize.x, askedSize.y);
     content.setSize (designWidth, designHeight);
+    watchTheSize();
+}
+
+void PluginScaler::componentMovedOrResized (juce::Component& component, bool, bool wasResized)
+{
+    if (&component == &editor && wasResized)
+        watchTheSize();
+}
+
+void PluginScaler::watchTheSize()
+{
+    // Long enough for a host to lay its window out once more, and for the framework to hear of it.
+    watchUntil = juce::Time::getMillisecondCounter() + 2000;
+    if (! isTimerRunning())
+        startTimer (100);
+}
+
+void PluginScaler::timerCallback()
+{
+    if (juce::Time::getMillisecondCounter() > watchUntil || appliedScale == 0)
+    {
+        stopTimer();
+        return;
+    }
+
+    // The editor given another size by the host's wrapper, or its window made too small for it by the host, behind
+    // the wrapper's back (a window larger than the editor may hold more than the editor: it is left alone).
+    auto* peer = editor.getPeer();
+    const auto editorHasAnother = editor.getWidth() != askedSize.x || editor.getHeight() != askedSize.y;
+    const auto area =
+        peer != nullptr ? peer->getComponent().getLocalArea (&editor, editor.getLocalBounds()) : juce::Rectangle<int>();
+    const auto windowIsTooSmall =
+        peer != nullptr
+        && (peer->getBounds().getWidth() < area.getRight() || peer->getBounds().getHeight() < area.getBottom());
+    if (! editorHasAnother && ! windowIsTooSmall)
+        return;
+
+    // A host that gives another size every time keeps it, rather than making us ask for ever.
+    constexpr int mostReasksPerSecond = 4;
+    const auto now = juce::Time::getMillisecondCounter();
+    if (now - reasksSince > 1000)
+    {
+        reasksSince = now;
+        recentReasks = 0;
+    }
+    if (++recentReasks > mostReasksPerSecond)
+        return;
+
+    if (editorHasAnother)
+        editor.setSize (askedSize.x, askedSize.y); // the wrapper passes it on to the host and the window
+    else if (peer != nullptr)                      // tells the framework of the size as it gives it to the window
+        peer->setBounds (peer->getBounds().withSize (area.getRight(), area.getBottom()), false);
 }
 
 void PluginScaler::setScale (int percent)

@@ -11,8 +11,11 @@
 /** Shows the editor's content, which is laid out at one design size, at the scale that the "scale"
     preference gives: the content is transformed and the host's editor window sized to match.
     Ctrl with "=" or "+" and Ctrl with "-" step the scale; Ctrl with the grave accent saves screenshots of
-    the content at six sizes into a folder that the user picks. Message thread only. */
-class PluginScaler : public juce::KeyListener, public juce::ComponentListener
+    the content at six sizes into a folder that the user picks. Message thread only.
+
+    The editor keeps the size that it asked for: when it is given another, or its window is left smaller (a host
+    that lays out the window by a size it recorded, say), it asks for its own again, so that the window follows. */
+class PluginScaler : public juce::KeyListener, public juce::ComponentListener, private juce::Timer
 {
 public:
     static constexpr int designWidth = 960;
@@ -53,6 +56,7 @@ public:
 
     bool keyPressed (const juce::KeyPress& key, juce::Component* origin) override;
     void componentChildrenChanged (juce::Component& component) override;
+    void componentMovedOrResized (juce::Component& component, bool wasMoved, bool wasResized) override;
 
     /** Snapshots of the content at each screenshot size, drawn at the design size whatever the scale. */
     std::array<juce::Image, screenshots.size()> renderScreenshots() const;
@@ -66,12 +70,19 @@ public:
 
 private:
     int currentStep() const noexcept;
+    /** For a while after each change of size, checks that the editor and its window have the size asked for. */
+    void watchTheSize();
+    void timerCallback() override;
 
     PluginPreferences& preferences;
     const PreferenceSetting<int> scaleSetting { "scale", 100 };
     juce::AudioProcessorEditor& editor;
     juce::Component& content;
     int appliedScale = 0;
+    juce::Point<int> askedSize;
+    int recentReasks = 0;
+    juce::uint32 reasksSince = 0;
+    juce::uint32 watchUntil = 0;
     std::unique_ptr<juce::FileChooser> chooser;
     std::unique_ptr<TypedListener<void>> preferencesListener;
 

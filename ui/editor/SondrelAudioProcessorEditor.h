@@ -11,11 +11,17 @@ public:
     ~SondrelAudioProcessorEditor() override;
 
     void paint (juce::Graphics&) override;
+    void focusLost (FocusChangeType cause) override;
+    void focusOfChildComponentChanged (FocusChangeType cause) override;
 
     MainWindow& getMainWindow() noexcept { return mainWindow; }
     PluginScaler& getScaler() noexcept { return scaler; }
 
 private:
+    /** When the framework lost its focus with our window because the host's window took the X focus for a click in
+        ours, gives it back to what had it, so that keys reach the editor after any click in it. */
+    void keepTheFocusFromTheHost();
+
     PluginScaler scaler;
     MainWindow mainWindow;
 

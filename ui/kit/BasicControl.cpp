@@ -1,6 +1,6 @@
 #include "ui/kit/BasicControl.h"
 
-KorTextEditor::KorTextEditor() : juce::TextEditor ({}, 0)
+KorTextEditor::KorTextEditor()
 {
     setPopupMenuEnabled (false);
     setBorder ({ 0, 0, 0, 0 });

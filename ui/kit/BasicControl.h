@@ -1,13 +1,14 @@
 #pragma once
 
 #include "ui/kit/ControlGesture.h"
+#include "ui/kit/FocusKeepingTextEditor.h"
 #include "ui/kit/ParamComponent.h"
 
 #include <memory>
 #include <optional>
 
 /** The kit's in-place text editor: no border, no indents, no right-click menu. */
-class KorTextEditor : public juce::TextEditor
+class KorTextEditor : public FocusKeepingTextEditor
 {
 public:
     KorTextEditor();

@@ -143,7 +143,7 @@ protected:
     float valueAtMouseDown = 0.0f;
     int mouseDownY = 0;
     float centreX = 0.0f;
-    juce::TextEditor textEditor;
+    FocusKeepingTextEditor textEditor;
     int hoverState = -1;
     juce::Colour textColour, hoverTextColour, outlineColour, backgroundColour, dimArrowColour;
     juce::Path outlinePath, backgroundPath;

@@ -1,5 +1,6 @@
 #include "ui/modulation/ModulationMenu.h"
 
+#include "ui/kit/HostWindow.h"
 #include "ui/modulation/ExpandingModUI.h"
 #include "ui/modulation/ModulationSlot.h"
 
@@ -151,8 +152,11 @@ void ModulationMenuPopup::mouseDown (const juce::MouseEvent& event)
     close();
 }
 
-void ModulationMenuPopup::focusLost (FocusChangeType)
+void ModulationMenuPopup::focusLost (FocusChangeType cause)
 {
+    // The host's window took the X focus for a click in ours: not a click elsewhere.
+    if (cause == focusChangedByMouseClick && takeFocusBackFromTheHost (*this))
+        return;
     close();
 }
 

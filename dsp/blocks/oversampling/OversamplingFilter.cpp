@@ -223,6 +223,131 @@ template class StereoOversamplingFilter<4>;
 template class StereoOversamplingFilter<8>;
 
 //==============================================================================
+namespace
+{
+/** As `runSection` (not sparse), with section k of the design in the left lane and section k + half in the right. */
+template <typename Design, std::size_t k, std::size_t half, int count>
+inline void runSectionPair (double* z, StereoDouble (&signal)[count]) noexcept
+{
+    constexpr auto& c = Design::sections[k];
+    constexpr auto& d = Design::sections[k + half];
+    const auto b1 = StereoDouble::of (c.b1, d.b1), b2 = StereoDouble::of (c.b2, d.b2);
+    const auto timesB2 = [b2] (StereoDouble x)
+    {
+        if constexpr (c.b2 == 1.0 && d.b2 == 1.0)
+            return x;
+        else
+            return b2 * x; // a lane's b2 of 1 gives x to the bit
+    };
+    const auto a1 = StereoDouble::of (c.a1, d.a1), a2 = StereoDouble::of (c.a2, d.a2);
+    const auto z1 = StereoDouble::load (z);
+    auto z2 = StereoDouble::load (z + 2);
+
+    auto previousX = signal[0];
+    auto previousY = previousX + z1;
+    signal[0] = previousY;
+
+    for (int j = 1; j < count; ++j)
+    {
+        const auto x = signal[j];
+        const auto feedForward = (x + b1 * previousX) + z2;
+        z2 = timesB2 (previousX) - a2 * previousY;
+        const auto y = feedForward - a1 * previousY;
+        previousX = x;
+        previousY = y;
+        signal[j] = y;
+    }
+
+    (b1 * previousX - a1 * previousY + z2).store (z);
+    (timesB2 (previousX) - a2 * previousY).store (z + 2);
+}
+} // namespace
+
+template <int factor>
+void MonoOversamplingDecimator<factor>::runHalves (StereoDouble (&signal)[factor], double* z) noexcept
+{
+    [&]<std::size_t... k> (std::index_sequence<k...>)
+    {
+        (runSectionPair<OversamplingDesign<factor>, k, half, factor> (z + 4 * k, signal), ...);
+    }
+    (std::make_index_sequence<half>());
+}
+
+template <int factor>
+void MonoOversamplingDecimator<factor>::noteSilentInput() noexcept
+{
+    if (++silentRuns < silentRunsPerCheck)
+        return;
+
+    // The stereo cascade would look at the second half's state after this sample: run the kept sub-samples
+    // through a copy of it.
+    silentRuns = 0;
+    auto second = state;
+    StereoDouble signal[factor];
+    for (int j = 0; j < factor; ++j)
+        signal[j] = StereoDouble::of (0.0, pending[(size_t) j]);
+    runHalves (signal, second.data());
+
+    auto largest = 0.0;
+    for (int k = 0; k < half; ++k)
+        for (const auto value : { state[(size_t) (4 * k)], second[(size_t) (4 * k + 1)], state[(size_t) (4 * k + 2)],
+                                  second[(size_t) (4 * k + 3)] })
+            largest = std::max (largest, std::abs (value));
+    if (largest < restingThreshold)
+    {
+        state.fill (0.0);
+        pending.fill (0.0);
+        resting = true;
+    }
+}
+
+template <int factor>
+double MonoOversamplingDecimator<factor>::downsample (const double* samples) noexcept
+{
+    auto silent = true;
+    for (int j = 0; j < factor; ++j)
+        silent = silent && samples[j] == 0.0;
+
+    if (silent && resting)
+        return 0.0;
+
+    resting = false;
+    StereoDouble signal[factor];
+    const auto gain = StereoDouble::of (OversamplingDesign<factor>::gain, 1.0); // the kept samples have it
+    for (int j = 0; j < factor; ++j)
+        signal[j] = StereoDouble::of (samples[j], pending[(size_t) j]) * gain;
+
+    runHalves (signal, state.data());
+
+    // The second half, now at the sample before, takes this sample's first sub-sample: y = x + z1 per section.
+    auto y = signal[0].left();
+    for (int k = 0; k < half; ++k)
+        y = y + state[(size_t) (4 * k + 1)];
+    for (int j = 0; j < factor; ++j)
+        pending[(size_t) j] = signal[j].left();
+
+    if (silent)
+        noteSilentInput();
+    else
+        silentRuns = 0;
+
+    return y;
+}
+
+template <int factor>
+void MonoOversamplingDecimator<factor>::reset() noexcept
+{
+    state.fill (0.0);
+    pending.fill (0.0);
+    resting = true;
+    silentRuns = 0;
+}
+
+template class MonoOversamplingDecimator<2>;
+template class MonoOversamplingDecimator<4>;
+template class MonoOversamplingDecimator<8>;
+
+//==============================================================================
 void StereoOversampler::upsample (int factor, double left, double right, double* leftOut, double* rightOut) noexcept
 {
     switch (factor)

@@ -74,6 +74,41 @@ private:
     int silentRuns = 0;
 };
 
+/** One channel of the decimation cascade of `StereoOversamplingFilter`, with the same output to the bit as either
+    of its channels, for a mono signal (say, a modulation oscillator).
+
+    The cascade is split in halves that share a register: while the first half takes this sample's sub-samples,
+    the second half takes the first half's sub-samples of the sample before, kept from the last call. The output
+    needs of the second half only its first sub-sample, one addition per section, which is worked out on its own.
+    Each section runs every sub-sample exactly as the stereo cascade runs it. */
+template <int factor>
+class MonoOversamplingDecimator
+{
+public:
+    static_assert (factor == 2 || factor == 4 || factor == 8);
+
+    /** As `StereoOversamplingFilter::downsample` with the same samples on both channels. */
+    double downsample (const double* samples) noexcept;
+
+    void reset() noexcept;
+
+    bool isResting() const noexcept { return resting; }
+
+private:
+    static constexpr int numSections = factor == 8 ? 10 : 16;
+    static constexpr int half = numSections / 2;
+
+    void runHalves (StereoDouble (&signal)[factor], double* z) noexcept;
+    void noteSilentInput() noexcept;
+
+    /** Per pair of sections k and k + half: z1 of k, z1 of k + half, z2 of k, z2 of k + half. The first half
+        has taken the last sample, the second half the one before. */
+    std::array<double, 4 * half> state {};
+    std::array<double, factor> pending {}; ///< the first half's output of the last sample
+    bool resting = true;
+    int silentRuns = 0;
+};
+
 /** The three cascades of one path of the voice (say, the input on its way up), of which the oversampling factor
     in use picks one. The others keep their state, as the voice leaves them alone when the factor changes. */
 class StereoOversampler

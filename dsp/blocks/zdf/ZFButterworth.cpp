@@ -63,6 +63,64 @@ double ZFButterworth<poles>::process()
 }
 
 template <int poles>
+void ZFButterworth<poles>::processLanes (ZFButterworth& l, ZFButterworth& r, StereoDouble* signal, int count) noexcept
+{
+    const auto& fixed = ButterworthDampings<poles>::values;
+    const auto of = [&l, &r] (double ZFButterworth::*value) { return StereoDouble::of (l.*value, r.*value); };
+
+    const auto c = StereoDouble::of (l.saturationBase * 0.148148148148, r.saturationBase * 0.148148148148);
+    const auto limit = of (&ZFButterworth::limit);
+    const auto lowerLimit = -limit;
+    const auto g = of (&ZFButterworth::g);
+    const auto one = StereoDouble::both (1.0);
+    const auto weightLower = of (&ZFButterworth::weightLower);
+    const auto weightUpper = of (&ZFButterworth::weightUpper);
+    const auto indexL = (size_t) l.typeIndex, indexR = (size_t) r.typeIndex;
+
+    std::array<StereoDouble, numSections> s1, s2, gPlusDamping, inverseDenominator, bandGain;
+    for (size_t k = 0; k < (size_t) numSections; ++k)
+    {
+        s1[k] = StereoDouble::of (l.sections[k].s1, r.sections[k].s1);
+        s2[k] = StereoDouble::of (l.sections[k].s2, r.sections[k].s2);
+        gPlusDamping[k] = StereoDouble::of (l.gPlusDamping[k], r.gPlusDamping[k]);
+        inverseDenominator[k] = StereoDouble::of (l.inverseDenominator[k], r.inverseDenominator[k]);
+        bandGain[k] = StereoDouble::of (fixed[k] * (1.0 - l.clampedResonance) + l.clampedResonance,
+                                        fixed[k] * (1.0 - r.clampedResonance) + r.clampedResonance);
+    }
+
+    const auto saturate = [c, limit, lowerLimit, one] (StereoDouble sum)
+    {
+        const auto t = StereoDouble::clamp (sum, lowerLimit, limit);
+        return t * (one - c * t * t);
+    };
+
+    for (int j = 0; j < count; ++j)
+    {
+        auto x = signal[j];
+        for (size_t k = 0; k < (size_t) numSections; ++k)
+        {
+            const auto hp = (x - s2[k] - gPlusDamping[k] * s1[k]) * inverseDenominator[k];
+            const auto bp = saturate (s1[k] + g * hp);
+            s1[k] = bp + g * hp;
+            const auto lp = saturate (s2[k] + g * bp);
+            s2[k] = lp + g * bp;
+
+            const auto band = bandGain[k] * bp;
+            const StereoDouble outputs[4] = { lp, band, hp, StereoDouble::zero() };
+            x = weightLower * StereoDouble::leftOfAndRightOf (outputs[indexL], outputs[indexR])
+                + weightUpper * StereoDouble::leftOfAndRightOf (outputs[indexL + 1], outputs[indexR + 1]);
+        }
+        signal[j] = x;
+    }
+
+    for (size_t k = 0; k < (size_t) numSections; ++k)
+    {
+        l.sections[k] = { s1[k].left(), s2[k].left() };
+        r.sections[k] = { s1[k].right(), s2[k].right() };
+    }
+}
+
+template <int poles>
 void ZFButterworth<poles>::reset()
 {
     sections.fill ({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/blocks/FilterBaseClass.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/blocks/zdf/ButterworthDampings.h"
 
 #include <array>
@@ -20,6 +21,10 @@ public:
     double process() override;
     void reset() override;
     void updateCoefficients() override;
+
+    /** Runs `count` sub-samples of two cascades in place, `left` in the left lanes of `signal` and `right` in the
+        right: the same outputs as `process` on each. Writes neither cascade's output. */
+    static void processLanes (ZFButterworth& left, ZFButterworth& right, StereoDouble* signal, int count) noexcept;
 
     /** input, output, cutoff, resonance, a = type (0 low-pass, 0.5 band-pass, 1 high-pass). */
     FilterWiring wiring;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/blocks/FilterBaseClass.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 
 #include <array>
 
@@ -17,6 +18,17 @@ public:
         owner then sets again. */
     void reset() override;
     void updateCoefficients() override;
+
+    /** Runs `count` sub-samples of two phasers with the same section counts, `left` in the left lanes and `right`
+        in the right, from `in` to `out`: the same outputs as `process` on each. Writes neither phaser's output. */
+    static void processLanes (ZFPhaser& left, ZFPhaser& right, const StereoDouble* in, StereoDouble* out,
+                              int count) noexcept;
+
+    /** True if both have the same section counts. */
+    bool sameShapeAs (const ZFPhaser& other) const noexcept
+    {
+        return sectionsInLoop == other.sectionsInLoop && totalSections == other.totalSections;
+    }
 
     /** `inLoop` sections (2 to 8) inside the feedback loop, `total` (up to 16) in all; usually total = 2 inLoop. */
     void setSectionCounts (int inLoop, int total) noexcept;

@@ -11,6 +11,8 @@ namespace
 {
 /** MIDI note 76 in equal temperament, the pitch of an oscillator at rest. */
 constexpr double note76Hz = 659.2551138257398;
+/** A cross-modulation source that moves every pair of slots. */
+constexpr unsigned allPairs = (1u << (ModulationSlotsX4::slotCount / 2)) - 1u;
 } // namespace
 
 ModulationSlotsX4::ModulationSlotsX4 (Params& p) : params (p)
@@ -229,6 +231,18 @@ void ModulationSlotsX4::rebuildCrossModulation() noexcept
             cross.amount[(size_t) k][(size_t) j] = bank.resting[(size_t) i];
             cross.magnitude[(size_t) k][(size_t) j] = std::abs (bank.resting[(size_t) i]);
         }
+    }
+
+    // The sources with a live amount, in slot order, and for each the pairs of slots that it moves.
+    cross.sourceCount = 0;
+    for (int k = 0; k < slotCount; ++k)
+    {
+        auto pairs = 0u;
+        for (int j = 0; j < slotCount; ++j)
+            if (cross.amount[(size_t) k][(size_t) j] != 0.0)
+                pairs |= 1u << (j / 2);
+        if (pairs != 0)
+            cross.sources[(size_t) cross.sourceCount++] = { k, pairs };
     }
 }
 
@@ -488,19 +502,39 @@ double ModulationSlotsX4::process()
     if (cross.stale)
         rebuildCrossModulation();
 
-    alignas (16) double out[slotCount];
-    std::copy_n (wiring.outputs, slotCount, out);
-    for (int k = 0; k < slotCount; ++k)
+    // The pairs stay in registers, formed from the values as they were written, one at a time.
+    StereoDouble pair[slotCount / 2];
+    for (int p = 0; p < slotCount / 2; ++p)
+        pair[p] = StereoDouble::of (values[(size_t) (2 * p)], values[(size_t) (2 * p + 1)]);
+
+    for (int i = 0; i < cross.sourceCount; ++i)
     {
+        // Only the sources and pairs with a live amount: every other factor is 1.
+        const auto [k, pairs] = cross.sources[(size_t) i];
         const auto v = StereoDouble::both (values[(size_t) k]);
         const auto one = StereoDouble::both (1.0);
-        for (int j = 0; j < slotCount; j += 2)
+        const auto multiply = [&] (int p)
         {
-            const auto a = StereoDouble::load (&cross.amount[(size_t) k][(size_t) j]);
-            const auto magnitude = StereoDouble::load (&cross.magnitude[(size_t) k][(size_t) j]);
-            (StereoDouble::load (out + j) * (a * v + one - magnitude)).store (out + j);
+            const auto a = StereoDouble::load (&cross.amount[(size_t) k][(size_t) (2 * p)]);
+            const auto magnitude = StereoDouble::load (&cross.magnitude[(size_t) k][(size_t) (2 * p)]);
+            pair[p] = pair[p] * (a * v + one - magnitude);
+        };
+        if (pairs == allPairs)
+        {
+            for (int p = 0; p < slotCount / 2; ++p)
+                multiply (p);
+        }
+        else
+        {
+            for (int p = 0; p < slotCount / 2; ++p)
+                if ((pairs & (1u << p)) != 0)
+                    multiply (p);
         }
     }
+
+    alignas (16) double out[slotCount];
+    for (int p = 0; p < slotCount / 2; ++p)
+        pair[p].store (out + 2 * p);
 
     for (int j = 0; j < slotCount; ++j)
     {
@@ -538,8 +572,9 @@ double ModulationSlotsX4::process()
                     std::clamp (slot.randomRateBase.next() + sumOfBank (slot, randomRate), 0.0, 1.0);
                 break;
             case ModulatorKind::oscillator:
-                slot.pitchOffset =
-                    std::clamp (slot.coarse.next() / 60.0 + sumOfBank (slot, oscillatorPitch), -2.0, 2.0);
+                if (const auto coarse = slot.coarse.next(); coarse != slot.coarseInUse.semitones)
+                    slot.coarseInUse = { coarse, coarse / 60.0 };
+                slot.pitchOffset = std::clamp (slot.coarseInUse.offset + sumOfBank (slot, oscillatorPitch), -2.0, 2.0);
                 slot.sendLevel = std::clamp (slot.send.next() + sumOfBank (slot, oscillatorSend), 0.0, 1.0);
                 slot.pan = std::clamp (slot.panSend.next() + 2.0 * sumOfBank (slot, oscillatorPan), -1.0, 1.0);
                 slot.phaseShift = std::clamp (slot.phase.next() + sumOfBank (slot, oscillatorPhase), 0.0, 1.0);

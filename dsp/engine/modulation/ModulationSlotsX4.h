@@ -148,6 +148,11 @@ private:
 
         // Own base values, ramped without the amount curve.
         LinearSmoother knob, randomRateBase, coarse, phase, shape, send, panSend;
+        /** The coarse tune last read and its pitch offset (in units of 5 octaves). */
+        struct
+        {
+            double semitones = 0.0, offset = 0.0;
+        } coarseInUse;
 
         // Results of the own-parameter modulation, read by the slot's modulator at the next sample.
         double knobValue = 0.0, knobModulation = 0.0;
@@ -197,11 +202,19 @@ private:
 
     /** The resting cross-modulation amounts, `amount[k][j]` of slot k on slot j, and their magnitudes; 0 wherever
         slot j or k is off, j's bank is inactive or ramping, or k is j. A factor with an amount of 0 is exactly 1,
-        so all eight slots can be multiplied at once, each through its sources in slot order. */
+        so the slots are multiplied two at a time, each pair only through the sources that move it, in slot order. */
     struct CrossModulation
     {
         alignas (16) std::array<std::array<double, slotCount>, slotCount> amount {};
         alignas (16) std::array<std::array<double, slotCount>, slotCount> magnitude {};
+        /** A slot k with some amount away from 0, and a bit for each pair of slots (0-1, 2-3, ...) that it moves. */
+        struct Source
+        {
+            int slot = 0;
+            unsigned pairs = 0;
+        };
+        std::array<Source, slotCount> sources {};
+        int sourceCount = 0;
         bool stale = true;
     } cross;
     OscillatorWavetables::User wavetables;

@@ -81,6 +81,42 @@ struct FixedSections<12>
                                           0.3527992133,  0.4108433855, 0.44088926 };
     static constexpr double gain = 0.3882812782;
 };
+
+/** The sections of two cascades of one shape, one lane each. */
+struct SectionLanes
+{
+    StereoDouble stateFactor, lowFactor, inverseDenominator, s1, s2;
+};
+
+template <typename Section, size_t count>
+std::array<SectionLanes, count> sectionLanes (const std::array<Section, count>& left,
+                                              const std::array<Section, count>& right) noexcept
+{
+    std::array<SectionLanes, count> lanes;
+    for (size_t k = 0; k < count; ++k)
+    {
+        const auto& a = left[k];
+        const auto& b = right[k];
+        lanes[k] = { StereoDouble::of (a.stateFactor, b.stateFactor), StereoDouble::of (a.lowFactor, b.lowFactor),
+                     StereoDouble::of (a.inverseDenominator, b.inverseDenominator), StereoDouble::of (a.s1, b.s1),
+                     StereoDouble::of (a.s2, b.s2) };
+    }
+    return lanes;
+}
+
+/** Hands the states of the lanes back to their sections. */
+template <typename Section, size_t count>
+void storeSectionLanes (const std::array<SectionLanes, count>& lanes, std::array<Section, count>& left,
+                        std::array<Section, count>& right) noexcept
+{
+    for (size_t k = 0; k < count; ++k)
+    {
+        left[k].s1 = lanes[k].s1.left();
+        left[k].s2 = lanes[k].s2.left();
+        right[k].s1 = lanes[k].s1.right();
+        right[k].s2 = lanes[k].s2.right();
+    }
+}
 } // namespace
 
 template <int Poles>
@@ -154,6 +190,44 @@ double ZFChebyshevStage<Poles>::process()
 
     *wiring.output = u;
     return u;
+}
+
+template <int Poles>
+void ZFChebyshevStage<Poles>::processLanes (ZFChebyshevStage& l, ZFChebyshevStage& r, const StereoDouble* in,
+                                            StereoDouble* out, int count) noexcept
+{
+    auto sections = sectionLanes (l.sections, r.sections);
+
+    const auto inputGain = StereoDouble::of (l.inputGain, r.inputGain);
+    const auto g = StereoDouble::of (l.g, r.g);
+    const auto limit = StereoDouble::of (l.saturation.limit, r.saturation.limit);
+    const auto lowerLimit = -limit;
+    const auto strength = StereoDouble::both (0.25) * StereoDouble::of (l.saturation.scale, r.saturation.scale);
+    const auto one = StereoDouble::both (1.0);
+    const auto saturate = [=] (StereoDouble v)
+    {
+        const auto w = StereoDouble::clamp (v, lowerLimit, limit);
+        return w * (one - strength * w.magnitude());
+    };
+    const auto lowpass = l.mode == StageMode::lowpass;
+
+    for (int j = 0; j < count; ++j)
+    {
+        auto u = in[j] * inputGain;
+        for (auto& section : sections)
+        {
+            const auto hp =
+                (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
+            const auto bp = saturate (section.s1 + g * hp);
+            section.s1 = bp + g * hp;
+            const auto lp = saturate (section.s2 + g * bp);
+            section.s2 = lp + g * bp;
+            u = lowpass ? lp : hp;
+        }
+        out[j] = u;
+    }
+
+    storeSectionLanes (sections, l.sections, r.sections);
 }
 
 template class ZFChebyshevStage<4>;
@@ -236,6 +310,58 @@ double ZFChebyshevResonantStage<Poles>::process()
     const auto y = (hp - lp) * sign;
     *wiring.output = y;
     return y;
+}
+
+template <int Poles>
+void ZFChebyshevResonantStage<Poles>::processLanes (ZFChebyshevResonantStage& l, ZFChebyshevResonantStage& r,
+                                                    const StereoDouble* in, StereoDouble* out, int count) noexcept
+{
+    using Fixed = FixedSections<Poles>;
+
+    auto sections = sectionLanes (l.sections, r.sections);
+
+    const auto g = StereoDouble::of (l.g, r.g);
+    const auto resonantFactor = StereoDouble::of (l.resonantFactor, r.resonantFactor);
+    const auto resonantInverseDenominator =
+        StereoDouble::of (l.resonantInverseDenominator, r.resonantInverseDenominator);
+    const auto sign = StereoDouble::of (l.sign, r.sign);
+    const auto inputGain = StereoDouble::both (1.1);
+    const auto sectionGain = StereoDouble::both (Fixed::gain);
+    const auto lowpass = l.mode == StageMode::lowpass;
+    auto r1 = StereoDouble::of (l.r1, r.r1), r2 = StereoDouble::of (l.r2, r.r2);
+
+    for (int j = 0; j < count; ++j)
+    {
+        auto u = in[j] * inputGain;
+        for (auto& section : sections)
+        {
+            u = u * sectionGain;
+            const auto hp =
+                (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
+            const auto v = g * hp;
+            const auto bp = section.s1 + v;
+            section.s1 = bp + v;
+            const auto w = g * bp;
+            const auto lp = section.s2 + w;
+            section.s2 = lp + w;
+            u = lowpass ? lp : hp;
+        }
+
+        const auto hp = (u - r2 - resonantFactor * r1) * resonantInverseDenominator;
+        const auto v = g * hp;
+        const auto bp = r1 + v;
+        r1 = bp + v;
+        const auto w = g * bp;
+        const auto lp = r2 + w;
+        r2 = lp + w;
+        out[j] = (hp - lp) * sign;
+    }
+
+    storeSectionLanes (sections, l.sections, r.sections);
+    l.r1 = r1.left();
+    l.r2 = r2.left();
+    r.r1 = r1.right();
+    r.r2 = r2.right();
 }
 
 template class ZFChebyshevResonantStage<6>;

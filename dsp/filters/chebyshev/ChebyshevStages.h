@@ -2,6 +2,7 @@
 
 #include "dsp/blocks/FilterBaseClass.h"
 #include "dsp/blocks/evil/EvilSaturators.h"
+#include "dsp/blocks/oversampling/StereoDouble.h"
 
 /** Whether a cascade stage passes on the low-pass or the high-pass output of its sections. */
 enum class StageMode
@@ -32,6 +33,11 @@ public:
     double process() override;
     void reset() override;
     void updateCoefficients() override;
+
+    /** Runs `count` sub-samples of two cascades in the same mode, `left` in the left lanes and `right` in the right,
+        from `in` to `out`: the same outputs as `process` on each. Writes neither cascade's output. */
+    static void processLanes (ZFChebyshevStage& left, ZFChebyshevStage& right, const StereoDouble* in,
+                              StereoDouble* out, int count) noexcept;
 
 private:
     struct Section
@@ -71,6 +77,10 @@ public:
     double process() override;
     void reset() override;
     void updateCoefficients() override;
+
+    /** As ZFChebyshevStage::processLanes, for two stages in the same mode. */
+    static void processLanes (ZFChebyshevResonantStage& left, ZFChebyshevResonantStage& right, const StereoDouble* in,
+                              StereoDouble* out, int count) noexcept;
 
 private:
     struct Section

@@ -1,6 +1,6 @@
 #include "dsp/filters/chebyshev/MultiChebyshev.h"
 
-#include "dsp/blocks/Shapers.h"
+#include "dsp/blocks/StereoShapers.h"
 
 #include <span>
 
@@ -32,6 +32,25 @@ int highpassBank (double type) noexcept
 double outputGainOfDrive (double c) noexcept
 {
     return 1.0 - 0.75 * 9.0 * c / (8.0 * c + 1.0);
+}
+
+/** Runs the same cascade of both channels of a pair, `poles` poles, one lane each. */
+void runStages (int poles, FilterBaseClass& left, FilterBaseClass& right, const StereoDouble* in, StereoDouble* out,
+                int count) noexcept
+{
+    const auto run = [&]<int Poles>()
+    {
+        using Stage = ZFChebyshevStage<Poles>;
+        Stage::processLanes (static_cast<Stage&> (left), static_cast<Stage&> (right), in, out, count);
+    };
+    switch (poles)
+    {
+        case 4: run.template operator()<4>(); break;
+        case 6: run.template operator()<6>(); break;
+        case 8: run.template operator()<8>(); break;
+        case 10: run.template operator()<10>(); break;
+        default: run.template operator()<12>(); break;
+    }
 }
 } // namespace
 
@@ -255,4 +274,115 @@ double MultiDoubleChebyshev::process()
     const auto out = quinticSoftClip (y) * outGain;
     *output = out;
     return out;
+}
+
+void MultiChebyshev::processPair (MultiChebyshev& l, MultiChebyshev& r, const PairSubSamples& s) noexcept
+{
+    if (l.current != r.current || s.count < 1)
+    {
+        runPairOneByOne (l, r, s);
+        return;
+    }
+
+    std::array<StereoDouble, 8> in, out;
+    for (int j = 0; j < s.count; ++j)
+        in[(size_t) j] = quinticSoftClip (s.input (j));
+    l.stageInput = in[(size_t) s.count - 1].left();
+    r.stageInput = in[(size_t) s.count - 1].right();
+
+    const auto index = (size_t) l.current;
+    runStages (4 + 2 * (int) (index % 5), *l.stages[index], *r.stages[index], in.data(), out.data(), s.count);
+
+    const auto gain = StereoDouble::of (l.variants.getGain(), r.variants.getGain());
+    const auto outDrive = StereoDouble::of (l.outDrive, r.outDrive);
+    const auto outGain = StereoDouble::of (l.outGain, r.outGain);
+    auto y = StereoDouble::zero();
+    for (int j = 0; j < s.count; ++j)
+    {
+        y = rationalSoftClip (out[(size_t) j] * gain * outDrive) * outGain;
+        s.write (j, y);
+    }
+    *l.output = y.left();
+    *r.output = y.right();
+}
+
+void MultiDoubleChebyshev::processPair (MultiDoubleChebyshev& l, MultiDoubleChebyshev& r,
+                                        const PairSubSamples& s) noexcept
+{
+    if (l.current != r.current || s.count < 1)
+    {
+        runPairOneByOne (l, r, s);
+        return;
+    }
+
+    std::array<StereoDouble, 8> in, low, high;
+    for (int j = 0; j < s.count; ++j)
+        in[(size_t) j] = quinticSoftClip (s.input (j));
+    l.stageInput = in[(size_t) s.count - 1].left();
+    r.stageInput = in[(size_t) s.count - 1].right();
+
+    // The two cascades do not hear each other, so each runs all the sub-samples in turn.
+    const auto index = (size_t) l.current;
+    const auto poles = 4 + 2 * (int) index;
+    runStages (poles, *l.lowpasses[index], *r.lowpasses[index], in.data(), low.data(), s.count);
+    runStages (poles, *l.highpasses[index], *r.highpasses[index], in.data(), high.data(), s.count);
+
+    const auto compensation = StereoDouble::of (l.compensation, r.compensation);
+    const auto two = StereoDouble::both (2.0);
+    const lanes::PickLanes type { l.typeIndex, r.typeIndex, StereoDouble::of (l.typeFraction, r.typeFraction) };
+    const auto gain = StereoDouble::of (l.variants.getGain(), r.variants.getGain());
+    const auto outDrive = StereoDouble::of (l.outDrive, r.outDrive);
+    const auto outGain = StereoDouble::of (l.outGain, r.outGain);
+    auto out = StereoDouble::zero();
+    for (int j = 0; j < s.count; ++j)
+    {
+        const auto d = low[(size_t) j];
+        const auto e = high[(size_t) j];
+        const auto f = compensation * in[(size_t) j];
+
+        const std::array shapes { (f + d - e) / two, (f + d + e) / two,   (f - d - e) / two, d - e,
+                                  (f - d + e) / two, StereoDouble::zero() };
+        const auto y = type (shapes.data()) * gain * outDrive;
+        out = quinticSoftClip (y) * outGain;
+        s.write (j, out);
+    }
+    *l.output = out.left();
+    *r.output = out.right();
+}
+
+void MultiExtremeChebyshev::processPair (MultiExtremeChebyshev& l, MultiExtremeChebyshev& r,
+                                         const PairSubSamples& s) noexcept
+{
+    if (l.current != r.current || s.count < 1)
+    {
+        runPairOneByOne (l, r, s);
+        return;
+    }
+
+    std::array<StereoDouble, 8> in, out;
+    for (int j = 0; j < s.count; ++j)
+        in[(size_t) j] = s.input (j);
+    l.stageInput = s.in[0][s.count - 1];
+    r.stageInput = s.in[1][s.count - 1];
+
+    const auto index = (size_t) l.current;
+    const auto run = [&]<typename Stage>()
+    {
+        Stage::processLanes (static_cast<Stage&> (*l.stages[index]), static_cast<Stage&> (*r.stages[index]), in.data(),
+                             out.data(), s.count);
+    };
+    if (index % 2 == 0)
+        run.template operator()<ZFChebyshev6res>();
+    else
+        run.template operator()<ZFChebyshev12res>();
+
+    const auto gain = StereoDouble::of (l.variants.getGain(), r.variants.getGain());
+    auto y = StereoDouble::zero();
+    for (int j = 0; j < s.count; ++j)
+    {
+        y = out[(size_t) j] * gain;
+        s.write (j, y);
+    }
+    *l.output = y.left();
+    *r.output = y.right();
 }

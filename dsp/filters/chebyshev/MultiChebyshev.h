@@ -15,6 +15,10 @@ public:
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
+    /** Both channels of a pair in one pass, one lane each, while both run the same cascade: the same output as
+        `process` on each. */
+    static void processPair (MultiExtremeChebyshev& left, MultiExtremeChebyshev& right,
+                             const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;
@@ -52,6 +56,9 @@ public:
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
+    /** Both channels of a pair in one pass, one lane each, while both run the same cascade: the same output as
+        `process` on each. */
+    static void processPair (MultiChebyshev& left, MultiChebyshev& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;
@@ -96,6 +103,9 @@ public:
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
+    /** Both channels of a pair in one pass, one lane each, while both run the same cascade: the same output as
+        `process` on each. */
+    static void processPair (MultiDoubleChebyshev& left, MultiDoubleChebyshev& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;

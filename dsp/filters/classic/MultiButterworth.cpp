@@ -1,5 +1,6 @@
 #include "dsp/filters/classic/MultiButterworth.h"
 
+#include "dsp/blocks/StereoShapers.h"
 #include "dsp/filters/common/FilterSteps.h"
 
 MultiButterworth::MultiButterworth()
@@ -66,4 +67,53 @@ double MultiButterworth::process()
     const auto out = septicSoftClip (y * variants.getGain() * outDrive) * outGain;
     *output = out;
     return out;
+}
+
+namespace
+{
+template <typename Cascade>
+void runCascades (FilterBaseClass& left, FilterBaseClass& right, StereoDouble* signal, int count) noexcept
+{
+    Cascade::processLanes (static_cast<Cascade&> (left), static_cast<Cascade&> (right), signal, count);
+}
+} // namespace
+
+void MultiButterworth::processPair (MultiButterworth& l, MultiButterworth& r, const PairSubSamples& s) noexcept
+{
+    if (l.current != r.current || s.count < 1)
+    {
+        runPairOneByOne (l, r, s);
+        return;
+    }
+
+    const auto inGain = StereoDouble::of (l.inGain, r.inGain);
+    std::array<StereoDouble, 8> signal;
+    for (int j = 0; j < s.count; ++j)
+        signal[(size_t) j] = septicSoftClip (s.input (j) * inGain);
+    l.stageInput = signal[(size_t) s.count - 1].left();
+    r.stageInput = signal[(size_t) s.count - 1].right();
+
+    auto& leftStage = *l.stages[(size_t) l.current];
+    auto& rightStage = *r.stages[(size_t) r.current];
+    switch (l.current)
+    {
+        case 0: runCascades<ZFButterworth2> (leftStage, rightStage, signal.data(), s.count); break;
+        case 1: runCascades<ZFButterworth4> (leftStage, rightStage, signal.data(), s.count); break;
+        case 2: runCascades<ZFButterworth6> (leftStage, rightStage, signal.data(), s.count); break;
+        case 3: runCascades<ZFButterworth8> (leftStage, rightStage, signal.data(), s.count); break;
+        case 4: runCascades<ZFButterworth12> (leftStage, rightStage, signal.data(), s.count); break;
+        default: runCascades<ZFButterworth16> (leftStage, rightStage, signal.data(), s.count); break;
+    }
+
+    const auto gain = StereoDouble::of (l.variants.getGain(), r.variants.getGain());
+    const auto outDrive = StereoDouble::of (l.outDrive, r.outDrive);
+    const auto outGain = StereoDouble::of (l.outGain, r.outGain);
+    auto out = StereoDouble::zero();
+    for (int j = 0; j < s.count; ++j)
+    {
+        out = septicSoftClip (signal[(size_t) j] * gain * outDrive) * outGain;
+        s.write (j, out);
+    }
+    *l.output = out.left();
+    *r.output = out.right();
 }

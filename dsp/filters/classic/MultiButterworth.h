@@ -16,6 +16,9 @@ public:
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
+    /** Both channels of a pair in one pass, one lane each, while both run the same cascade: the same output as
+        `process` on each. */
+    static void processPair (MultiButterworth& left, MultiButterworth& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;

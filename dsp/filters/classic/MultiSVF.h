@@ -13,11 +13,16 @@ public:
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
+    /** Both channels of a pair in one pass, one lane each: the same output as `process` on each. */
+    static void processPair (MultiSVF& left, MultiSVF& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;
 
 private:
+    template <typename V, typename P>
+    struct Lanes;
+
     const double* input = nullptr;
     double* output = nullptr;
     const double* cutoff = nullptr;

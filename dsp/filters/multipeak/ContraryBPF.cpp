@@ -1,6 +1,6 @@
 #include "dsp/filters/multipeak/ContraryBPF.h"
 
-#include "dsp/blocks/Shapers.h"
+#include "dsp/blocks/StereoShapers.h"
 #include "dsp/blocks/Tables.h"
 
 namespace
@@ -103,4 +103,92 @@ double ContraryBPF::process()
     const auto y = rationalSoftClip ((yLow - yHigh) * outDrive) * outGain;
     *output = y;
     return y;
+}
+
+void ContraryBPF::processPair (ContraryBPF& l, ContraryBPF& r, const PairSubSamples& s) noexcept
+{
+    struct Lanes
+    {
+        StereoDouble g, strength, limit, lowerLimit, firstFactor, firstDenominator, secondFactor, secondDenominator;
+        StereoDouble first, band, low;
+    };
+    const auto lanesOf = [] (const Band& a, const Band& b)
+    {
+        const auto limit = StereoDouble::of (a.limit, b.limit);
+        return Lanes { StereoDouble::of (a.g, b.g),
+                       StereoDouble::of (a.strength, b.strength),
+                       limit,
+                       -limit,
+                       StereoDouble::of (a.firstFactor, b.firstFactor),
+                       StereoDouble::of (a.firstDenominator, b.firstDenominator),
+                       StereoDouble::of (a.secondFactor, b.secondFactor),
+                       StereoDouble::of (a.secondDenominator, b.secondDenominator),
+                       StereoDouble::of (a.first, b.first),
+                       StereoDouble::of (a.band, b.band),
+                       StereoDouble::of (a.low, b.low) };
+    };
+    const auto store = [] (const Lanes& lanes, Band& a, Band& b)
+    {
+        a.first = lanes.first.left();
+        b.first = lanes.first.right();
+        a.band = lanes.band.left();
+        b.band = lanes.band.right();
+        a.low = lanes.low.left();
+        b.low = lanes.low.right();
+    };
+
+    const auto one = StereoDouble::both (1.0);
+    const auto zero = StereoDouble::zero();
+    const lanes::PickLanes poles { l.polesIndex, r.polesIndex, StereoDouble::of (l.polesFraction, r.polesFraction) };
+    const auto shapedSum = [one] (StereoDouble sum, const Lanes& band)
+    {
+        const auto t = StereoDouble::clamp (sum, band.lowerLimit, band.limit);
+        return t * (one - band.strength * t * t);
+    };
+    // As runBand, for both channels.
+    const auto runBand = [&] (Lanes& band, StereoDouble x)
+    {
+        const auto g = band.g;
+        const auto v1 = g * (x - band.firstFactor * band.first) / band.firstDenominator;
+        const auto m = shapedSum (band.first + v1, band);
+        band.first = m + v1;
+
+        const std::array<StereoDouble, 5> inputs { x, x, m, m, zero };
+        const auto in = poles (inputs.data());
+
+        const auto v = g * (in - band.low - band.secondFactor * band.band) / band.secondDenominator;
+        const auto bp = shapedSum (band.band + v, band);
+        band.band = bp + v;
+        const auto lp = shapedSum (band.low + g * bp, band);
+        band.low = lp + g * bp;
+
+        const std::array<StereoDouble, 5> outputs { bp, lp, bp, lp, zero };
+        return poles (outputs.data());
+    };
+
+    auto lower = lanesOf (l.lower, r.lower);
+    auto upper = lanesOf (l.upper, r.upper);
+    const auto inDrive = StereoDouble::of (l.inDrive, r.inDrive);
+    const auto inputScale = StereoDouble::of (l.inputScale, r.inputScale);
+    const auto outDrive = StereoDouble::of (l.outDrive, r.outDrive);
+    const auto outGain = StereoDouble::of (l.outGain, r.outGain);
+    const auto two = StereoDouble::both (2.0);
+
+    auto y = zero;
+    for (int j = 0; j < s.count; ++j)
+    {
+        const auto x = quinticSoftClip (s.input (j) * two * inDrive * inputScale);
+        const auto yLow = runBand (lower, x);
+        const auto yHigh = runBand (upper, x);
+        y = rationalSoftClip ((yLow - yHigh) * outDrive) * outGain;
+        s.write (j, y);
+    }
+
+    store (lower, l.lower, r.lower);
+    store (upper, l.upper, r.upper);
+    if (s.count > 0)
+    {
+        *l.output = y.left();
+        *r.output = y.right();
+    }
 }

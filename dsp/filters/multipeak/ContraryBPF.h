@@ -14,6 +14,8 @@ public:
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
+    /** Both channels of a pair in one pass, one lane each: the same output as `process` on each. */
+    static void processPair (ContraryBPF& left, ContraryBPF& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
 

@@ -1,6 +1,6 @@
 #include "dsp/filters/multipeak/VowelFilter.h"
 
-#include "dsp/blocks/Shapers.h"
+#include "dsp/blocks/StereoShapers.h"
 #include "dsp/filters/common/FilterSteps.h"
 
 namespace
@@ -96,4 +96,43 @@ double VowelFilter::process()
     const auto out = quinticSoftClip (y) * outGain;
     *output = out;
     return out;
+}
+
+void VowelFilter::processPair (VowelFilter& l, VowelFilter& r, const PairSubSamples& s) noexcept
+{
+    if (s.count < 1)
+        return;
+
+    std::array<StereoDouble, 8> shapedInput;
+    for (int j = 0; j < s.count; ++j)
+        shapedInput[(size_t) j] = septicSoftClip (s.input (j));
+    l.shapedInput = shapedInput[(size_t) s.count - 1].left();
+    r.shapedInput = shapedInput[(size_t) s.count - 1].right();
+
+    // The formants do not hear each other, so each runs all the sub-samples in turn.
+    const auto formantDrive = StereoDouble::of (l.formantDrive, r.formantDrive);
+    const auto half = StereoDouble::both (0.5);
+    std::array<std::array<StereoDouble, 8>, formantCount> shaped;
+    for (size_t k = 0; k < (size_t) formantCount; ++k)
+    {
+        auto signal = shapedInput;
+        ZFButterworth4::processLanes (l.formants[k], r.formants[k], signal.data(), s.count);
+        for (int j = 0; j < s.count; ++j)
+            shaped[k][(size_t) j] = half * quinticSoftClip (signal[(size_t) j] * formantDrive);
+        l.formantOutputs[k] = signal[(size_t) s.count - 1].left();
+        r.formantOutputs[k] = signal[(size_t) s.count - 1].right();
+    }
+
+    const auto sumDrive = StereoDouble::of (l.sumDrive, r.sumDrive);
+    const auto outGain = StereoDouble::of (l.outGain, r.outGain);
+    const auto quarter = StereoDouble::both (0.25);
+    auto out = StereoDouble::zero();
+    for (size_t j = 0; j < (size_t) s.count; ++j)
+    {
+        const auto y = (shaped[0][j] + shaped[1][j] - half * shaped[2][j] + quarter * shaped[3][j]) * sumDrive;
+        out = quinticSoftClip (y) * outGain;
+        s.write (j, out);
+    }
+    *l.output = out.left();
+    *r.output = out.right();
 }

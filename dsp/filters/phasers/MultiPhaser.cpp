@@ -61,3 +61,30 @@ double MultiPhaser::process()
     *output = out;
     return out;
 }
+
+void MultiPhaser::processPair (MultiPhaser& l, MultiPhaser& r, const PairSubSamples& s) noexcept
+{
+    auto& leftStage = l.stages[(size_t) l.current];
+    auto& rightStage = r.stages[(size_t) r.current];
+    if (l.current != r.current || ! leftStage.sameShapeAs (rightStage) || s.count < 1)
+    {
+        runPairOneByOne (l, r, s);
+        return;
+    }
+
+    std::array<StereoDouble, 8> in, out;
+    for (int j = 0; j < s.count; ++j)
+        in[(size_t) j] = s.input (j);
+
+    ZFPhaser::processLanes (leftStage, rightStage, in.data(), out.data(), s.count);
+
+    const auto gain = StereoDouble::of (l.variants.getGain(), r.variants.getGain());
+    auto y = StereoDouble::zero();
+    for (int j = 0; j < s.count; ++j)
+    {
+        y = out[(size_t) j] * gain;
+        s.write (j, y);
+    }
+    *l.output = y.left();
+    *r.output = y.right();
+}

@@ -18,6 +18,9 @@ public:
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
+    /** Both channels of a pair in one pass, one lane each, while both run the same stage: the same output as
+        `process` on each. */
+    static void processPair (MultiPhaser& left, MultiPhaser& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;

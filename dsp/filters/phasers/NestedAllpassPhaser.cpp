@@ -1,5 +1,6 @@
 #include "dsp/filters/phasers/NestedAllpassPhaser.h"
 
+#include "dsp/blocks/oversampling/StereoDouble.h"
 #include "dsp/filters/common/FilterSteps.h"
 
 namespace
@@ -69,7 +70,6 @@ void NestedAllpassPhaser::reset()
     history = {};
     outerStored = {};
     outerRegisters = {};
-    innerStored = {};
     innerRegisters = {};
 }
 
@@ -78,9 +78,58 @@ double NestedAllpassPhaser::delayed (const Register& values) const noexcept
     return values[(ringPosition + registerLength - (size_t) delayIndex) % registerLength];
 }
 
-double NestedAllpassPhaser::process()
+template <size_t pairs>
+void NestedAllpassPhaser::runNested (size_t position, size_t readPosition) noexcept
 {
-    const auto x = filtersteps::wideQuinticSoftClip (*input);
+    // Outer all-passes 2 p and 2 p + 1 run in the lanes of pair p, and the pairs side by side, so that their
+    // chains overlap. With an odd count, the last pair's second lane belongs to an outer all-pass that is not
+    // running: it is fed 0 from a state that the count's change cleared, stays 0, and is never read.
+    const auto outers = (size_t) outerCount;
+    const auto inners = (size_t) innerCount;
+    const auto coefficient = StereoDouble::both (innerCoefficient);
+
+    std::array<StereoDouble, pairs> u;
+    for (size_t p = 0; p < pairs; ++p)
+        u[p] = StereoDouble::of (outerStored[2 * p], 2 * p + 1 < outers ? outerStored[2 * p + 1] : 0.0);
+
+    // A nested all-pass's stored value goes straight into its ring, at the place that the next sub-sample pushes
+    // it to: the ring's reads come first, and no read reaches that place before then.
+    const auto next = (position + 1) % registerLength;
+    for (size_t j = 0; j < inners; ++j)
+    {
+        std::array<StereoDouble, pairs> v;
+        for (size_t p = 0; p < pairs; ++p)
+            v[p] = StereoDouble::load (innerRegisters[p][j][readPosition].data());
+
+        // bend leaves [-1, 1] alone: one look at the largest magnitude of the row tells whether it has work (a NaN,
+        // which the largest keeps, sends the row to the look at each value, as bend would leave it too).
+        auto largest = v[0].magnitude();
+        for (size_t p = 1; p < pairs; ++p)
+            largest = StereoDouble::greater (v[p].magnitude(), largest);
+        if (largest.anyMagnitudeNotAtMost (1.0))
+            for (auto& value : v)
+                if (value.anyMagnitudeAbove (1.0))
+                    value = StereoDouble::of (bend (value.left()), bend (value.right()));
+
+        for (size_t p = 0; p < pairs; ++p)
+        {
+            const auto t = (u[p] - v[p]) * coefficient;
+            (t + u[p]).store (innerRegisters[p][j][next].data());
+            u[p] = v[p] + t;
+        }
+    }
+
+    for (size_t p = 0; p < pairs; ++p)
+    {
+        outerStored[2 * p] = u[p].left();
+        if (2 * p + 1 < outers)
+            outerStored[2 * p + 1] = u[p].right();
+    }
+}
+
+double NestedAllpassPhaser::enter (double in) noexcept
+{
+    const auto x = filtersteps::wideQuinticSoftClip (in);
 
     // Push the previous chain output; the output uses the one from one base-rate sample ago.
     ringPosition = (ringPosition + 1) % registerLength;
@@ -91,30 +140,100 @@ double NestedAllpassPhaser::process()
     chain = x + h;
 
     const auto d = *depth;
-    const auto provisional = x * d - (h * (1.0 - feedback * d * 0.33333) + y);
+    return x * d - (h * (1.0 - feedback * d * 0.33333) + y);
+}
 
-    for (size_t i = 0; i < (size_t) outerCount; ++i)
+size_t NestedAllpassPhaser::readPosition() const noexcept
+{
+    return (ringPosition + registerLength - (size_t) delayIndex) % registerLength;
+}
+
+void NestedAllpassPhaser::runAllNested() noexcept
+{
+    const auto position = ringPosition;
+    const auto read = readPosition();
+    switch ((outerCount + 1) / 2)
     {
-        outerRegisters[i][ringPosition] = outerStored[i];
-        const auto o = bend (delayed (outerRegisters[i]));
-        const auto l = (chain - o) * outerCoefficient;
-        outerStored[i] = chain + l;
-        chain = o + l;
-
-        for (size_t j = 0; j < (size_t) innerCount; ++j)
-        {
-            const auto u = outerStored[i];
-            innerRegisters[i][j][ringPosition] = innerStored[i][j];
-            const auto v = bend (delayed (innerRegisters[i][j]));
-            const auto t = (u - v) * innerCoefficient;
-            innerStored[i][j] = t + u;
-            outerStored[i] = v + t;
-        }
+        case 1: runNested<1> (position, read); break;
+        case 2: runNested<2> (position, read); break;
+        case 3: runNested<3> (position, read); break;
+        case 4: runNested<4> (position, read); break;
+        case 5: runNested<5> (position, read); break;
+        case 6: runNested<6> (position, read); break;
+        default: break;
     }
+}
 
+double NestedAllpassPhaser::leave (double provisional) noexcept
+{
     chain = bend (chain);
 
     const auto out = outputShape (provisional) * variants.getGain();
     *output = out;
     return out;
+}
+
+double NestedAllpassPhaser::process()
+{
+    const auto provisional = enter (*input);
+
+    // The outer all-passes, each waiting for the one before through the chain. The all-passes nested in one
+    // touch only that one's stored value, which the chain reads again only at a later sub-sample, so they run
+    // after the whole chain, with the same values.
+    const auto position = ringPosition;
+    const auto read = readPosition();
+    for (size_t i = 0; i < (size_t) outerCount; ++i)
+    {
+        outerRegisters[i][position] = outerStored[i];
+        const auto o = bend (outerRegisters[i][read]);
+        const auto l = (chain - o) * outerCoefficient;
+        outerStored[i] = chain + l;
+        chain = o + l;
+    }
+
+    runAllNested();
+    return leave (provisional);
+}
+
+void NestedAllpassPhaser::processPair (NestedAllpassPhaser& l, NestedAllpassPhaser& r, const PairSubSamples& s) noexcept
+{
+    // Both channels' outer chains in one loop, so that the two overlap; they must be alike in shape and phase.
+    if (l.outerCount != r.outerCount || l.innerCount != r.innerCount || l.delayIndex != r.delayIndex
+        || l.ringPosition != r.ringPosition)
+    {
+        runPairOneByOne (l, r, s);
+        return;
+    }
+
+    const auto outers = (size_t) l.outerCount;
+    for (int j = 0; j < s.count; ++j)
+    {
+        const auto provisionalL = l.enter (s.in[0][j]);
+        const auto provisionalR = r.enter (s.in[1][j]);
+
+        const auto position = l.ringPosition;
+        const auto read = l.readPosition();
+        auto chainL = l.chain, chainR = r.chain;
+        const auto coefficientL = l.outerCoefficient, coefficientR = r.outerCoefficient;
+        for (size_t i = 0; i < outers; ++i)
+        {
+            l.outerRegisters[i][position] = l.outerStored[i];
+            r.outerRegisters[i][position] = r.outerStored[i];
+            const auto oL = bend (l.outerRegisters[i][read]);
+            const auto oR = bend (r.outerRegisters[i][read]);
+            const auto stepL = (chainL - oL) * coefficientL;
+            const auto stepR = (chainR - oR) * coefficientR;
+            l.outerStored[i] = chainL + stepL;
+            r.outerStored[i] = chainR + stepR;
+            chainL = oL + stepL;
+            chainR = oR + stepR;
+        }
+        l.chain = chainL;
+        r.chain = chainR;
+
+        l.runAllNested();
+        r.runAllNested();
+        s.out[0][j] = l.leave (provisionalL);
+        s.out[1][j] = r.leave (provisionalR);
+    }
 }

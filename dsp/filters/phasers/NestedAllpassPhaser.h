@@ -21,6 +21,8 @@ public:
     void bindInputs (const FilterWiring& wiring);
 
     double process() override;
+    /** Both channels of a pair, their outer chains side by side: the same output as `process` on each. */
+    static void processPair (NestedAllpassPhaser& left, NestedAllpassPhaser& right, const PairSubSamples& s) noexcept;
     void reset() override;
     void updateCoefficients() override;
     void sampleRateChanged() override;
@@ -43,6 +45,17 @@ private:
 
     double delayed (const Register&) const noexcept;
 
+    /** A sub-sample up to the outer all-passes, which then start from `chain`; returns the provisional output. */
+    double enter (double in) noexcept;
+    /** The sub-sample after the all-passes: writes and returns the output. */
+    double leave (double provisional) noexcept;
+    size_t readPosition() const noexcept;
+    void runAllNested() noexcept;
+
+    /** The all-passes nested in the outer ones, `pairs` pairs of outer all-passes side by side. */
+    template <size_t pairs>
+    void runNested (size_t position, size_t readPosition) noexcept;
+
     int outerCount = 0;
     int innerCount = 0;
     int delayIndex = 0;
@@ -54,8 +67,12 @@ private:
     Register history {};
     std::array<double, maxOuter> outerStored {};
     std::array<Register, maxOuter> outerRegisters {};
-    std::array<std::array<double, maxInner>, maxOuter> innerStored {};
-    std::array<std::array<Register, maxInner>, maxOuter> innerRegisters {};
+
+    /** The rings of the nested all-passes of outer all-passes 2 p and 2 p + 1 side by side, so that both run in
+        one pass. A nested all-pass keeps its stored value in its ring, one place ahead. */
+    static constexpr int outerPairs = (maxOuter + 1) / 2;
+    using Lanes = std::array<double, 2>;
+    std::array<std::array<std::array<Lanes, registerLength>, maxInner>, outerPairs> innerRegisters {};
     size_t ringPosition = 0;
 
     VariantSwitch variants;

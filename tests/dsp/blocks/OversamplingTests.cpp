@@ -135,6 +135,43 @@ TEST (StereoOversamplingFilter, MatchesTheDirectFormCascadeOnBothChannels)
     compare (pair8, 8);
 }
 
+TEST (MonoOversamplingDecimator, GivesTheStereoCascadesOutputToTheBit)
+{
+    const auto compare = [] (auto& mono, auto& stereo, int factor)
+    {
+        std::mt19937 random ((unsigned) factor);
+        std::uniform_real_distribution<double> noise (-1.0, 1.0);
+        auto unequal = 0, resting = 0;
+        for (int n = 0; n < 20000; ++n)
+        {
+            // Noise, a sine, then silence long enough to rest, then a sudden sample.
+            double samples[8] {};
+            for (int j = 0; j < factor; ++j)
+                samples[j] = n < 4000 ? noise (random) : n < 8000 ? std::sin (0.003 * (n * factor + j)) : 0.0;
+            if (n == 19990)
+                samples[factor - 1] = 0.5;
+
+            const auto expected = stereo.downsample (samples, samples);
+            const auto y = mono.downsample (samples);
+            unequal += y != expected.left || mono.isResting() != stereo.isResting();
+            resting += mono.isResting();
+        }
+        EXPECT_EQ (unequal, 0) << factor;
+        EXPECT_GT (resting, 0) << factor;
+        EXPECT_FALSE (mono.isResting());
+    };
+
+    MonoOversamplingDecimator<2> mono2;
+    StereoOversamplingFilter<2> stereo2;
+    compare (mono2, stereo2, 2);
+    MonoOversamplingDecimator<4> mono4;
+    StereoOversamplingFilter<4> stereo4;
+    compare (mono4, stereo4, 4);
+    MonoOversamplingDecimator<8> mono8;
+    StereoOversamplingFilter<8> stereo8;
+    compare (mono8, stereo8, 8);
+}
+
 TEST (StereoOversamplingFilter, UpAndDownAgainGivesTheSignalBackDelayed)
 {
     StereoOversampler up, down;

@@ -49,6 +49,15 @@ TEST_F (Scaled, ANewEditorAppliesTheStoredScaleAtOnce)
     EXPECT_EQ (editor->getScaler().getAppliedScale(), 150);
 }
 
+// A host's wrapper that lays the editor out at the size its window had keeps neither the editor nor the window small.
+TEST_F (Scaled, GivenAnotherSizeTheEditorAsksForItsOwnAgain)
+{
+    setScale (150);
+    editor->setSize (960, 514);
+    EXPECT_TRUE (waitUntil ([this] { return editorSize() == juce::Rectangle<int> (0, 0, 1440, 771); }))
+        << editorSize().toString();
+}
+
 TEST_F (Scaled, CtrlPlusAndMinusStepThroughTheScalesAndStopAtTheEnds)
 {
     const std::vector<std::pair<int, int>> upFrom { { 50, 75 },   { 75, 100 },  { 100, 150 }, { 150, 200 },

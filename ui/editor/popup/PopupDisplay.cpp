@@ -1,5 +1,7 @@
 #include "ui/editor/popup/PopupDisplay.h"
 
+#include "ui/kit/HostWindow.h"
+
 #include <stdexcept>
 
 PopupDisplay::PopupDisplay (std::function<juce::int64()> wallClock) : clock (std::move (wallClock))
@@ -97,6 +99,11 @@ void PopupDisplay::focusOfChildComponentChanged (FocusChangeType)
         return;
 
     if (! showing)
+        return;
+
+    // The host's window took the X focus for a click in ours, and with it the framework's focus: not a click
+    // elsewhere.
+    if (content != nullptr && takeFocusBackFromTheHost (*content))
         return;
 
     showing = false;
