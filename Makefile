@@ -51,22 +51,29 @@ bench: packages test-packages $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target benchmarks
 	tools/scripts/run-benchmarks $(BUILD)/bench
 
-# Every test under AddressSanitizer with UndefinedBehaviorSanitizer, then under ThreadSanitizer, each in a
-# build of its own. The suppressions (cmake/sanitizers/) cover only reports from inside other people's code.
+# Every test under AddressSanitizer with UndefinedBehaviorSanitizer (sanitize-address), then under
+# ThreadSanitizer (sanitize-thread), each in a build of its own; SANITIZE_JOBS compiles and tests at once.
+# The suppressions (cmake/sanitizers/) cover only reports from inside other people's code.
 # Ardour's scanners are left out: a program built without the sanitizer cannot load a plug-in built with it.
 # A failed allocation gives null rather than stopping: the delay pool asks for its memory with nothrow new.
-.PHONY: sanitize fuzz
+.PHONY: sanitize sanitize-address sanitize-thread fuzz
 SANITIZERS := cmake/sanitizers
-SANITIZE_CTEST := --output-on-failure --no-tests=error -E "[Aa]rdour" -j $$(nproc)
-sanitize: packages test-packages
+SANITIZE_JOBS ?= $(shell nproc)
+SANITIZE_CTEST := --output-on-failure --no-tests=error -E "[Aa]rdour" -j $(SANITIZE_JOBS)
+
+sanitize: sanitize-address sanitize-thread
+
+sanitize-address: packages test-packages
 	cmake --preset asan $(CMAKE_FLAGS)
-	cmake --build build-asan
+	cmake --build build-asan -j $(SANITIZE_JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1:allocator_may_return_null=1:suppressions=$(CURDIR)/$(SANITIZERS)/asan.supp \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/$(SANITIZERS)/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/$(SANITIZERS)/ubsan.supp \
 	    tools/scripts/with-display ctest --test-dir build-asan $(SANITIZE_CTEST)
+
+sanitize-thread: packages test-packages
 	cmake --preset tsan $(CMAKE_FLAGS)
-	cmake --build build-tsan
+	cmake --build build-tsan -j $(SANITIZE_JOBS)
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:suppressions=$(CURDIR)/$(SANITIZERS)/tsan.supp \
 	    tools/scripts/with-display ctest --test-dir build-tsan $(SANITIZE_CTEST)
 

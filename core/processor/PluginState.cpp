@@ -72,7 +72,9 @@ void SondrelAudioProcessor::adoptRecalledPreset (const KorPreset& preset)
 
 void SondrelAudioProcessor::adoptPreset (const KorPreset& preset, bool fromState)
 {
-    if (! fromState)
+    // The constructor tells of its own preset itself: a notice queued from there would run on the message
+    // thread while a host may still be building the processor on its own.
+    if (constructed && ! fromState)
         hostNotifier.trigger();
 
     // A host may restore on a thread of its own: the record and the names are set here, under their locks, so

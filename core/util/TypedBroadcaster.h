@@ -2,10 +2,15 @@
 
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -54,7 +59,7 @@ public:
     requires (! std::is_void_v<U>) void sendUpdateAsync (const U& value)
     {
         {
-            const juce::ScopedLock sl (lock);
+            const std::scoped_lock sl (lock);
             pendingValue = value;
         }
         juce::AsyncUpdater::triggerAsyncUpdate();
@@ -71,25 +76,27 @@ private:
 
     Registration add (Callback callback)
     {
-        const juce::ScopedLock sl (lock);
+        auto stored = std::make_shared<const Callback> (std::move (callback));
+        const std::scoped_lock sl (lock);
         const auto registration = nextRegistration++;
-        callbacks.emplace (registration, std::move (callback));
+        callbacks.emplace (registration, std::move (stored));
         return registration;
     }
 
-    /** Waits for a callback that runs on another thread, so that a listener destroyed there is never called
-        once its destructor has begun. From inside a callback (the message thread) it does not wait. */
+    /** Waits for a call of this listener that runs on another thread, so that a listener destroyed there is
+        never called once its destructor has begun. From inside its own callback it does not wait. */
     void remove (Registration registration)
     {
-        const juce::ScopedLock delivering (deliveryLock);
-        const juce::ScopedLock sl (lock);
+        std::unique_lock sl (lock);
         callbacks.erase (registration);
-    }
-
-    bool isRegistered (Registration registration) const
-    {
-        const juce::ScopedLock sl (lock);
-        return callbacks.contains (registration);
+        const auto self = std::this_thread::get_id();
+        callFinished.wait (sl,
+                           [&]
+                           {
+                               return std::none_of (calling.begin(), calling.end(),
+                                                    [&] (const Call& c)
+                                                    { return c.registration == registration && c.thread != self; });
+                           });
     }
 
     void handleAsyncUpdate() override
@@ -103,7 +110,7 @@ private:
             typename BroadcastTraits<T>::Pending value;
 
             {
-                const juce::ScopedLock sl (lock);
+                const std::scoped_lock sl (lock);
                 value = pendingValue;
             }
 
@@ -112,29 +119,68 @@ private:
         }
     }
 
-    template <typename Call>
-    void deliver (const Call& call)
+    /** Calls each listener with no lock held, so that a callback may take any lock of its own, and a thread
+        holding that lock may register, unregister or send meanwhile. */
+    template <typename Invoke>
+    void deliver (const Invoke& call)
     {
-        std::vector<std::pair<Registration, Callback>> toCall;
+        std::vector<std::pair<Registration, std::shared_ptr<const Callback>>> toCall;
 
         {
-            const juce::ScopedLock sl (lock);
+            const std::scoped_lock sl (lock);
             toCall.assign (callbacks.begin(), callbacks.end());
         }
 
         // Callbacks may add or remove listeners, themselves included: each is called only if it is still
-        // registered just before its turn, and those added now wait for the next delivery.
+        // registered just before its turn, and those added now wait for the next delivery. A call in progress
+        // is recorded, so that `remove` on another thread waits for it.
+        const auto self = std::this_thread::get_id();
+
         for (const auto& [registration, callback] : toCall)
         {
-            const juce::ScopedLock delivering (deliveryLock);
-            if (callback && isRegistered (registration))
-                call (callback);
+            {
+                const std::scoped_lock sl (lock);
+                if (! callbacks.contains (registration) || ! *callback)
+                    continue;
+                calling.push_back ({ registration, self });
+            }
+
+            const CallInProgress inProgress { *this, registration, self };
+            call (*callback);
         }
     }
 
-    juce::CriticalSection lock;
-    juce::CriticalSection deliveryLock; ///< held around each callback; taken before `lock`, never after it
-    std::map<Registration, Callback> callbacks;
+    /** A callback running now, and the thread that runs it. */
+    struct Call
+    {
+        Registration registration;
+        std::thread::id thread;
+    };
+
+    /** Ends the record of a call when the call returns, or throws. */
+    struct CallInProgress
+    {
+        TypedBroadcaster& broadcaster;
+        Registration registration;
+        std::thread::id thread;
+
+        ~CallInProgress()
+        {
+            {
+                const std::scoped_lock sl (broadcaster.lock);
+                auto& calling = broadcaster.calling;
+                calling.erase (std::find_if (calling.begin(), calling.end(),
+                                             [this] (const Call& c)
+                                             { return c.registration == registration && c.thread == thread; }));
+            }
+            broadcaster.callFinished.notify_all();
+        }
+    };
+
+    std::mutex lock; ///< guards what follows; never held while a callback runs
+    std::condition_variable callFinished;
+    std::map<Registration, std::shared_ptr<const Callback>> callbacks;
+    std::vector<Call> calling;
     Registration nextRegistration = 1;
     [[no_unique_address]] typename BroadcastTraits<T>::Pending pendingValue {};
 };

@@ -31,8 +31,16 @@ KorPresetManager::KorPresetManager (juce::UndoManager* undoManagerToUse)
 {
     importOwner->finish = [this] (ImportPresetsWUndoJob::Records records) { addImportedPresets (std::move (records)); };
 
+    // The view is read at once when the message thread builds the processor. A host may build it on a thread of
+    // its own, while the message thread already delivers the list's notices to the filter: the view then comes
+    // from there, as those notices do.
     if (presetList->loaded)
-        presetFilter.refilter();
+    {
+        if (juce::MessageManager::existsAndIsCurrentThread())
+            presetFilter.refilter();
+        else
+            presetList->sendChangeMessage();
+    }
 }
 
 KorPresetManager::~KorPresetManager()

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -276,6 +277,9 @@ struct Instance
         auto* factory = getFactory != nullptr ? getFactory() : nullptr;
         if (factory == nullptr)
             return;
+        // The factory comes with a reference of the host's own, which the host gives back.
+        const std::unique_ptr<IPluginFactory, void (*) (IPluginFactory*)> factoryReference (
+            factory, [] (IPluginFactory* held) { held->release(); });
 
         for (int32 i = 0; i < factory->countClasses() && component == nullptr; ++i)
         {

@@ -216,9 +216,14 @@ TEST (PresetList, AFavouriteOrPinThatCannotBeWrittenIsTakenBackAndTold)
         ASSERT_TRUE (file.createDirectory());
     }
 
+    // The worker is held until the changes have been looked at, so that their writes cannot fail first.
+    juce::WaitableEvent looked;
+    list->addJob (std::function<void()> ([&looked] { looked.wait (20000); }));
     list->setFavorite ("mine", true);
     list->pinTag ("lead");
     EXPECT_TRUE (list->isFavorite ("mine")) << "shown at once";
+    EXPECT_TRUE (list->isTagPinned ("lead")) << "shown at once";
+    looked.signal();
     waitForJobs (*list);
     EXPECT_FALSE (list->isFavorite ("mine"));
     EXPECT_FALSE (list->isTagPinned ("lead"));

@@ -26,12 +26,19 @@ struct EditorInstance
     SondrelAudioProcessor processor { createSondrelEditor };
 };
 
-/** What a host does meanwhile: audio blocks with notes and controllers on one thread, automation on another. */
+/** What a host does meanwhile: audio blocks with notes and controllers on one thread, automation on another.
+
+    They stop by themselves at `until`, the end of the test's time. What they set going (live values, frames
+    painted, parameter notices) keeps the message queue filled, and a sanitizer's build may fall so far behind
+    that the framework's dispatch never empties it and never returns to the test, which could then not see its
+    time run out.
+*/
 class HostThreads
 {
 public:
-    explicit HostThreads (juce::AudioProcessor& processor)
-        : audio ([this, &processor] { playUntilStopped (processor); }),
+    HostThreads (juce::AudioProcessor& processor, std::chrono::steady_clock::time_point untilTime)
+        : until (untilTime),
+          audio ([this, &processor] { playUntilStopped (processor); }),
           automation ([this, &processor] { automateUntilStopped (processor); })
     {
     }
@@ -50,7 +57,7 @@ private:
     {
         juce::Random random (21);
         juce::AudioBuffer<float> buffer (4, 512);
-        while (! stop.load())
+        while (running())
         {
             const auto samples = 16 + random.nextInt (497);
             buffer.setSize (4, samples, false, false, true);
@@ -72,7 +79,7 @@ private:
     {
         juce::Random random (22);
         auto& parameters = processor.getParameters();
-        while (! stop.load())
+        while (running())
         {
             for (int i = 0; i < 20; ++i)
                 parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
@@ -80,6 +87,9 @@ private:
         }
     }
 
+    bool running() const { return ! stop.load() && std::chrono::steady_clock::now() < until; }
+
+    const std::chrono::steady_clock::time_point until;
     std::atomic<bool> stop { false };
     std::thread audio, automation;
 };
@@ -203,8 +213,8 @@ TEST (EditorUnderStress, OpenedClosedAndRescaledWhileAudioMidiAndAutomationRun)
     EditorInstance instance;
     juce::Random random (31);
     {
-        HostThreads host (instance.processor);
         RoundBudget budget (16, 30s);
+        HostThreads host (instance.processor, budget.deadline());
 
         while (budget.next())
         {
@@ -231,7 +241,6 @@ TEST (EditorUnderStress, RandomClicksDragsWheelsAndKeysInEveryView)
 {
     EditorInstance instance;
     juce::Random random (32);
-    HostThreads host (instance.processor);
     ShownEditor shown (instance.processor);
     auto& window = sondrelEditor (shown).getMainWindow();
 
@@ -249,6 +258,7 @@ TEST (EditorUnderStress, RandomClicksDragsWheelsAndKeysInEveryView)
     for (const auto& [name, open] : views)
     {
         RoundBudget budget (400, 25s);
+        HostThreads host (instance.processor, budget.deadline());
         while (budget.next())
         {
             // Back to the view from time to time: a gesture may well have left it.

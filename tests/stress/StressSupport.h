@@ -27,6 +27,9 @@ public:
 
     int roundsDone() const noexcept { return done; }
 
+    /** When the time runs out. */
+    std::chrono::steady_clock::time_point deadline() const noexcept { return end; }
+
 private:
     int rounds, done = 0;
     std::chrono::steady_clock::time_point end;

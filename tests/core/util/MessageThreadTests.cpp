@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -128,6 +129,53 @@ TEST (TypedBroadcaster, AListenerDestroyedOnAnotherThreadWaitsForItsRunningCallb
 
     EXPECT_TRUE (destroyed);
     EXPECT_FALSE (destroyedDuringCall) << "the owner destroyed the listener while its callback ran";
+}
+
+TEST (TypedBroadcaster, ACallbackMayTakeALockWhoseHolderSendsAndUnregistersMeanwhile)
+{
+    // As the preset list's listeners do: the callback takes the list's lock, and the thread that holds it
+    // meanwhile sends and drops another listener. No lock of the broadcaster is held while a callback runs, so
+    // neither waits for the other.
+    TypedBroadcaster<int> broadcaster;
+    std::mutex listLock;
+    juce::WaitableEvent entered, held;
+    auto other = std::make_unique<TypedListener<int>> (broadcaster, [] (const int&) {});
+    std::vector<int> values;
+    auto tookTheLock = true;
+
+    TypedListener<int> listener (broadcaster,
+                                 [&] (const int& value)
+                                 {
+                                     values.push_back (value);
+                                     if (values.size() > 1)
+                                         return;
+                                     entered.signal();
+                                     held.wait (20000);
+                                     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds (5);
+                                     while (! (tookTheLock = listLock.try_lock())
+                                            && std::chrono::steady_clock::now() < until)
+                                         std::this_thread::yield();
+                                     if (tookTheLock)
+                                         listLock.unlock();
+                                 });
+
+    std::thread holder (
+        [&]
+        {
+            entered.wait (20000);
+            const std::scoped_lock sl (listLock);
+            held.signal();
+            broadcaster.sendUpdateAsync (2);
+            other.reset();
+        });
+
+    broadcaster.sendUpdateAsync (1);
+    deliverPendingMessages();
+    holder.join();
+    deliverPendingMessages();
+
+    EXPECT_TRUE (tookTheLock) << "the holder of the lock waited for the callback that waited for the lock";
+    EXPECT_EQ (values, (std::vector<int> { 1, 2 }));
 }
 
 TEST (ThreadSafeUpdatableValue, WithoutCallbackNothingChanges)

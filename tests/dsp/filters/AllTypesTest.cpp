@@ -101,28 +101,36 @@ void apply (PairRig& rig, const Setting& s, double resonanceMaximum)
 }
 } // namespace
 
-TEST (AllTypes, OutputStaysFiniteAtTheCornersOfTheControls)
+/** One type per test, so that a run of the tests spreads the types over the cores: under a sanitizer, all of
+    them in one test would take minutes. */
+class EachType : public ::testing::TestWithParam<size_t>
+{
+};
+
+TEST_P (EachType, OutputStaysFiniteAtTheCornersOfTheControls)
 {
     struct Rate
     {
         double sampleRate;
         int factor;
     };
-    for (const auto& info : algorithms)
-        for (const auto& [sampleRate, factor] : { Rate { 8000.0, 1 }, { 44100.0, 4 }, { 96000.0, 2 }, { 192000.0, 1 } })
-            for (int corner = 0; corner < 64; ++corner)
-            {
-                const auto bit = [corner] (int i) { return (corner >> i) & 1; };
-                const Setting setting { (double) bit (0), (double) bit (1), (double) bit (2),
-                                        (double) bit (3), (double) bit (4), bit (5) ? 1.0 : -1.0 };
-                PairRig rig (info.type, sampleRate, factor);
-                apply (rig, setting, info.resonanceMaximum);
-                Source source;
-                run (rig, source, 0.03);
-                ASSERT_TRUE (allFinite (rig))
-                    << info.name << " at " << sampleRate << " Hz x" << factor << ", corner " << corner;
-            }
+    const auto& info = algorithms[GetParam()];
+    for (const auto& [sampleRate, factor] : { Rate { 8000.0, 1 }, { 44100.0, 4 }, { 96000.0, 2 }, { 192000.0, 1 } })
+        for (int corner = 0; corner < 64; ++corner)
+        {
+            const auto bit = [corner] (int i) { return (corner >> i) & 1; };
+            const Setting setting { (double) bit (0), (double) bit (1), (double) bit (2),
+                                    (double) bit (3), (double) bit (4), bit (5) ? 1.0 : -1.0 };
+            PairRig rig (info.type, sampleRate, factor);
+            apply (rig, setting, info.resonanceMaximum);
+            Source source;
+            run (rig, source, 0.03);
+            ASSERT_TRUE (allFinite (rig))
+                << info.name << " at " << sampleRate << " Hz x" << factor << ", corner " << corner;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P (EveryType, EachType, ::testing::Range<size_t> (0, algorithms.size()));
 
 TEST (AllTypes, SilentAfterPanic)
 {
