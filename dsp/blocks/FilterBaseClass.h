@@ -127,6 +127,19 @@ struct PairSubSamples
         out[0][j] = y.left();
         out[1][j] = y.right();
     }
+
+    /** Writes `shape (values[j])` as both outputs of every sub-sample j; returns the last, or zeros for none. */
+    template <typename Shape>
+    StereoDouble writeEach (const StereoDouble* values, Shape&& shape) const noexcept
+    {
+        auto y = StereoDouble::zero();
+        for (int j = 0; j < count; ++j)
+        {
+            y = shape (values[j]);
+            write (j, y);
+        }
+        return y;
+    }
 };
 
 /** Runs the sub-samples of a base-rate sample through a pair, as if, at every sub-sample, both inputs were

@@ -1,28 +1,11 @@
 #include "tools/host/EditorFocus.h"
 
 #if JUCE_LINUX
-#include <X11/Xlib.h>
+#include "ui/kit/XConnection.h"
 #include <X11/Xutil.h>
 
 namespace
 {
-/** A connection of our own: requests on it are independent of JUCE's, and closing it waits until the
-    server has handled them. */
-struct Connection
-{
-    Connection() : display (XOpenDisplay (nullptr)) {}
-    ~Connection()
-    {
-        if (display != nullptr)
-            XCloseDisplay (display);
-    }
-
-    Connection (const Connection&) = delete;
-    Connection& operator= (const Connection&) = delete;
-
-    Display* const display;
-};
-
 /** The topmost child of `window` that can be seen and is more than a pixel wide (JUCE's 1 x 1 key
     window is not the editor), or 0. */
 ::Window visibleChild (Display* display, ::Window window)
@@ -51,7 +34,7 @@ struct Connection
 
 void leaveKeyboardFocusToTheEditor (juce::ComponentPeer& peer)
 {
-    const Connection connection;
+    const XConnection connection;
     if (connection.display == nullptr)
         return;
 
@@ -74,7 +57,7 @@ void leaveKeyboardFocusToTheEditor (juce::ComponentPeer& peer)
 
 bool giveKeyboardFocusToTheEditor (juce::ComponentPeer& peer)
 {
-    const Connection connection;
+    const XConnection connection;
     if (connection.display == nullptr)
         return false;
 

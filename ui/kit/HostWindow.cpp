@@ -35,26 +35,10 @@ bool takeFocusBackFromTheHost (juce::Component& component)
 
 #if JUCE_LINUX || JUCE_BSD
 // Xlib's macros (None, Bool, KeyPress...) would clash with the framework's names: it comes last.
-#include <X11/Xlib.h>
+#include "ui/kit/XConnection.h"
 
 namespace
 {
-/** A connection of our own, so that nothing here touches the framework's; closed when done. */
-struct Connection
-{
-    Connection() : display (XOpenDisplay (nullptr)) {}
-    ~Connection()
-    {
-        if (display != nullptr)
-            XCloseDisplay (display);
-    }
-
-    Connection (const Connection&) = delete;
-    Connection& operator= (const Connection&) = delete;
-
-    Display* const display;
-};
-
 bool holds (Display* display, ::Window ancestor, ::Window window)
 {
     for (;;)
@@ -82,7 +66,7 @@ bool hostWindowTookTheFocusFromAClick (const juce::Component& component)
     if (peer == nullptr)
         return false;
 
-    const Connection connection;
+    const XConnection connection;
     auto* display = connection.display;
     if (display == nullptr)
         return false;

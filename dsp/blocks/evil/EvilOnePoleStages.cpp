@@ -27,6 +27,26 @@ void SallenKeyOnePolePair::reset()
     s1 = s2 = 0.0;
 }
 
+SallenKeyOnePolePair::Lanes SallenKeyOnePolePair::pairLanes (const SallenKeyOnePolePair& l,
+                                                             const SallenKeyOnePolePair& r) noexcept
+{
+    const auto of = [&l, &r] (double SallenKeyOnePolePair::*value) { return StereoDouble::of (l.*value, r.*value); };
+    return { of (&SallenKeyOnePolePair::g), of (&SallenKeyOnePolePair::p), of (&SallenKeyOnePolePair::a),
+             of (&SallenKeyOnePolePair::b), of (&SallenKeyOnePolePair::n), of (&SallenKeyOnePolePair::s1),
+             of (&SallenKeyOnePolePair::s2) };
+}
+
+void SallenKeyOnePolePair::keepLanes (const Lanes& lanes, SallenKeyOnePolePair& l, SallenKeyOnePolePair& r,
+                                      StereoDouble lastWritten) noexcept
+{
+    l.s1 = lanes.s1.left();
+    r.s1 = lanes.s1.right();
+    l.s2 = lanes.s2.left();
+    r.s2 = lanes.s2.right();
+    *l.output = lastWritten.left();
+    *r.output = lastWritten.right();
+}
+
 //==============================================================================
 void Evil6ZFSK1PLP::updateCoefficients()
 {
@@ -79,10 +99,8 @@ void Evil6ZFSK1PLP::processLanes (Evil6ZFSK1PLP& l, Evil6ZFSK1PLP& r, StereoDoub
     if (count < 1)
         return;
 
-    const auto of = [&l, &r] (double SallenKeyOnePolePair::*value) { return StereoDouble::of (l.*value, r.*value); };
-    const auto g = of (&Evil6ZFSK1PLP::g), p = of (&Evil6ZFSK1PLP::p), a = of (&Evil6ZFSK1PLP::a);
-    const auto b = of (&Evil6ZFSK1PLP::b), n = of (&Evil6ZFSK1PLP::n);
-    auto s1 = of (&Evil6ZFSK1PLP::s1), s2 = of (&Evil6ZFSK1PLP::s2);
+    auto lanes = pairLanes (l, r);
+    auto& [g, p, a, b, n, s1, s2] = lanes;
     const auto saturation = lanesOf (l.saturation, r.saturation);
 
     for (int j = 0; j < count; ++j)
@@ -98,12 +116,7 @@ void Evil6ZFSK1PLP::processLanes (Evil6ZFSK1PLP& l, Evil6ZFSK1PLP& r, StereoDoub
         signal[j] = y1;
     }
 
-    l.s1 = s1.left();
-    r.s1 = s1.right();
-    l.s2 = s2.left();
-    r.s2 = s2.right();
-    *l.output = written[count - 1].left();
-    *r.output = written[count - 1].right();
+    keepLanes (lanes, l, r, written[count - 1]);
 }
 
 //==============================================================================
@@ -134,10 +147,8 @@ void Evil6ZFSK1PHP::processLanes (Evil6ZFSK1PHP& l, Evil6ZFSK1PHP& r, StereoDoub
     if (count < 1)
         return;
 
-    const auto of = [&l, &r] (double SallenKeyOnePolePair::*value) { return StereoDouble::of (l.*value, r.*value); };
-    const auto g = of (&Evil6ZFSK1PHP::g), p = of (&Evil6ZFSK1PHP::p), a = of (&Evil6ZFSK1PHP::a);
-    const auto b = of (&Evil6ZFSK1PHP::b), n = of (&Evil6ZFSK1PHP::n);
-    auto s1 = of (&Evil6ZFSK1PHP::s1), s2 = of (&Evil6ZFSK1PHP::s2);
+    auto lanes = pairLanes (l, r);
+    auto& [g, p, a, b, n, s1, s2] = lanes;
     const auto saturation = lanesOf (l.saturation, r.saturation);
 
     for (int j = 0; j < count; ++j)
@@ -152,12 +163,7 @@ void Evil6ZFSK1PHP::processLanes (Evil6ZFSK1PHP& l, Evil6ZFSK1PHP& r, StereoDoub
         signal[j] = h1;
     }
 
-    l.s1 = s1.left();
-    r.s1 = s1.right();
-    l.s2 = s2.left();
-    r.s2 = s2.right();
-    *l.output = written[count - 1].left();
-    *r.output = written[count - 1].right();
+    keepLanes (lanes, l, r, written[count - 1]);
 }
 
 //==============================================================================

@@ -29,6 +29,16 @@ protected:
     double g = 0.0, p = 0.0, a = 1.0, b = 1.0, n = 1.0;
     double s1 = 0.0, s2 = 0.0;
 
+    /** The coefficients and states of two pairs, one pair in each lane. */
+    struct Lanes
+    {
+        StereoDouble g, p, a, b, n, s1, s2;
+    };
+    static Lanes pairLanes (const SallenKeyOnePolePair& left, const SallenKeyOnePolePair& right) noexcept;
+    /** Gives each pair its lane's states back, and its output its lane of `lastWritten`. */
+    static void keepLanes (const Lanes& lanes, SallenKeyOnePolePair& left, SallenKeyOnePolePair& right,
+                           StereoDouble lastWritten) noexcept;
+
 private:
     double outputCell = 0.0;
     std::uint64_t formedCutoff = 0, formedFeedback = 0;

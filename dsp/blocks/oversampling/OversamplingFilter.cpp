@@ -71,19 +71,17 @@ namespace
     multiply and one subtraction after the one before, and consecutive sections overlap in the pipeline.
     In a sparse run (an interpolator's first section) only x[0] is non-zero, and its products with zeros are left out;
     so are the products with a b2 of exactly 1, which many sections have. */
-template <typename Design, std::size_t section, int count, bool sparse>
-inline void runSection (double* z, StereoDouble (&signal)[count]) noexcept
+template <int count, bool sparse, bool b2IsOne>
+inline void runTransposedSection (double* z, StereoDouble (&signal)[count], StereoDouble b1, StereoDouble b2,
+                                  StereoDouble a1, StereoDouble a2) noexcept
 {
-    constexpr auto& c = Design::sections[section];
-    const auto b1 = StereoDouble::both (c.b1), b2 = StereoDouble::both (c.b2);
     const auto timesB2 = [b2] (StereoDouble x)
     {
-        if constexpr (c.b2 == 1.0)
+        if constexpr (b2IsOne)
             return x;
         else
             return b2 * x;
     };
-    const auto a1 = StereoDouble::both (c.a1), a2 = StereoDouble::both (c.a2);
     const auto z1 = StereoDouble::load (z);
     auto z2 = StereoDouble::load (z + 2);
 
@@ -105,6 +103,15 @@ inline void runSection (double* z, StereoDouble (&signal)[count]) noexcept
 
     (b1 * previousX - a1 * previousY + z2).store (z);
     (timesB2 (previousX) - a2 * previousY).store (z + 2);
+}
+
+/** One section of the design in both lanes. */
+template <typename Design, std::size_t section, int count, bool sparse>
+inline void runSection (double* z, StereoDouble (&signal)[count]) noexcept
+{
+    constexpr auto& c = Design::sections[section];
+    runTransposedSection<count, sparse, c.b2 == 1.0> (z, signal, StereoDouble::both (c.b1), StereoDouble::both (c.b2),
+                                                      StereoDouble::both (c.a1), StereoDouble::both (c.a2));
 }
 } // namespace
 
@@ -231,35 +238,10 @@ inline void runSectionPair (double* z, StereoDouble (&signal)[count]) noexcept
 {
     constexpr auto& c = Design::sections[k];
     constexpr auto& d = Design::sections[k + half];
-    const auto b1 = StereoDouble::of (c.b1, d.b1), b2 = StereoDouble::of (c.b2, d.b2);
-    const auto timesB2 = [b2] (StereoDouble x)
-    {
-        if constexpr (c.b2 == 1.0 && d.b2 == 1.0)
-            return x;
-        else
-            return b2 * x; // a lane's b2 of 1 gives x to the bit
-    };
-    const auto a1 = StereoDouble::of (c.a1, d.a1), a2 = StereoDouble::of (c.a2, d.a2);
-    const auto z1 = StereoDouble::load (z);
-    auto z2 = StereoDouble::load (z + 2);
-
-    auto previousX = signal[0];
-    auto previousY = previousX + z1;
-    signal[0] = previousY;
-
-    for (int j = 1; j < count; ++j)
-    {
-        const auto x = signal[j];
-        const auto feedForward = (x + b1 * previousX) + z2;
-        z2 = timesB2 (previousX) - a2 * previousY;
-        const auto y = feedForward - a1 * previousY;
-        previousX = x;
-        previousY = y;
-        signal[j] = y;
-    }
-
-    (b1 * previousX - a1 * previousY + z2).store (z);
-    (timesB2 (previousX) - a2 * previousY).store (z + 2);
+    // A lane's b2 of 1 gives x to the bit, so only two b2 of 1 leave the product out.
+    runTransposedSection<count, false, c.b2 == 1.0 && d.b2 == 1.0> (
+        z, signal, StereoDouble::of (c.b1, d.b1), StereoDouble::of (c.b2, d.b2), StereoDouble::of (c.a1, d.a1),
+        StereoDouble::of (c.a2, d.a2));
 }
 } // namespace
 

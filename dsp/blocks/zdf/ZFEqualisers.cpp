@@ -1,4 +1,5 @@
 #include "dsp/blocks/zdf/ZFEqualisers.h"
+#include "dsp/blocks/zdf/TrapezoidalIntegrators.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,12 +33,7 @@ double ZFPeakingEq::process()
 {
     const auto x = *wiring.input;
     const auto hp = (x - s2 - gPlusDamping * s1) * inverseDenominator;
-    const auto v = g * hp;
-    const auto bp = s1 + v;
-    s1 = bp + v;
-    const auto w = g * bp;
-    const auto lp = s2 + w;
-    s2 = lp + w;
+    const auto [bp, lp] = integrateTwice (hp, g, s1, s2);
 
     *wiring.output = lp + hp + bandWeight * bp;
     return *wiring.output;
@@ -58,12 +54,7 @@ void ZFPeakingEq::processLanes (ZFPeakingEq& l, ZFPeakingEq& r, StereoDouble* si
     for (int j = 0; j < count; ++j)
     {
         const auto hp = (signal[j] - s2 - gPlusDamping * s1) * inverseDenominator;
-        const auto v = g * hp;
-        const auto bp = s1 + v;
-        s1 = bp + v;
-        const auto w = g * bp;
-        const auto lp = s2 + w;
-        s2 = lp + w;
+        const auto [bp, lp] = integrateTwice (hp, g, s1, s2);
         signal[j] = lp + hp + bandWeight * bp;
     }
 

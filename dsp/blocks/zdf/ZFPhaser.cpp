@@ -1,4 +1,5 @@
 #include "dsp/blocks/zdf/ZFPhaser.h"
+#include "dsp/blocks/zdf/TrapezoidalIntegrators.h"
 
 #include "dsp/blocks/StereoShapers.h"
 
@@ -57,12 +58,7 @@ double ZFPhaser::process()
     {
         auto& s = sections[(size_t) i];
         const auto hp = (u - s.s2 - kPlusG * s.s1) * inverseF;
-        const auto v = g * hp;
-        const auto bp = s.s1 + v;
-        s.s1 = bp + v;
-        const auto w = g * bp;
-        const auto lp = s.s2 + w;
-        s.s2 = lp + w;
+        const auto [bp, lp] = integrateTwice (hp, g, s.s1, s.s2);
         u = lp - k * bp + hp;
     }
 

@@ -1,4 +1,5 @@
 #include "dsp/filters/chebyshev/ChebyshevStages.h"
+#include "dsp/blocks/zdf/TrapezoidalIntegrators.h"
 
 #include <cmath>
 #include <numbers>
@@ -117,6 +118,20 @@ void storeSectionLanes (const std::array<SectionLanes, count>& lanes, std::array
         right[k].s2 = lanes[k].s2.right();
     }
 }
+
+/** One saturating section of a stage, for a double or both lanes of a `StereoDouble`: returns its low-pass or,
+    where the stage is a high-pass, its high-pass output. */
+template <typename Value, typename Section, typename Saturate>
+Value runSaturatingSection (Value u, Section& section, Value g, const Saturate& saturate, bool lowpass) noexcept
+{
+    const auto hp =
+        (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
+    const auto bp = saturate (section.s1 + g * hp);
+    section.s1 = bp + g * hp;
+    const auto lp = saturate (section.s2 + g * bp);
+    section.s2 = lp + g * bp;
+    return lowpass ? lp : hp;
+}
 } // namespace
 
 template <int Poles>
@@ -186,15 +201,7 @@ double ZFChebyshevStage<Poles>::process()
     auto u = *wiring.input * inputGain;
 
     for (auto& section : sections)
-    {
-        const auto hp =
-            (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
-        const auto bp = saturation (section.s1 + g * hp);
-        section.s1 = bp + g * hp;
-        const auto lp = saturation (section.s2 + g * bp);
-        section.s2 = lp + g * bp;
-        u = mode == StageMode::lowpass ? lp : hp;
-    }
+        u = runSaturatingSection (u, section, g, saturation, mode == StageMode::lowpass);
 
     *wiring.output = u;
     return u;
@@ -223,15 +230,7 @@ void ZFChebyshevStage<Poles>::processLanes (ZFChebyshevStage& l, ZFChebyshevStag
     {
         auto u = in[j] * inputGain;
         for (auto& section : sections)
-        {
-            const auto hp =
-                (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
-            const auto bp = saturate (section.s1 + g * hp);
-            section.s1 = bp + g * hp;
-            const auto lp = saturate (section.s2 + g * bp);
-            section.s2 = lp + g * bp;
-            u = lowpass ? lp : hp;
-        }
+            u = runSaturatingSection (u, section, g, saturate, lowpass);
         out[j] = u;
     }
 
@@ -297,23 +296,13 @@ double ZFChebyshevResonantStage<Poles>::process()
         u *= Fixed::gain;
         const auto hp =
             (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
-        const auto v = g * hp;
-        const auto bp = section.s1 + v;
-        section.s1 = bp + v;
-        const auto w = g * bp;
-        const auto lp = section.s2 + w;
-        section.s2 = lp + w;
+        const auto [bp, lp] = integrateTwice (hp, g, section.s1, section.s2);
         u = mode == StageMode::lowpass ? lp : hp;
     }
 
     // (1 - s^2) / (s^2 + k s + 1): unity away from the cutoff, 2/k at it.
     const auto hp = (u - r2 - resonantFactor * r1) * resonantInverseDenominator;
-    const auto v = g * hp;
-    const auto bp = r1 + v;
-    r1 = bp + v;
-    const auto w = g * bp;
-    const auto lp = r2 + w;
-    r2 = lp + w;
+    const auto [bp, lp] = integrateTwice (hp, g, r1, r2);
 
     const auto y = (hp - lp) * sign;
     *wiring.output = y;
@@ -346,22 +335,12 @@ void ZFChebyshevResonantStage<Poles>::processLanes (ZFChebyshevResonantStage& l,
             u = u * sectionGain;
             const auto hp =
                 (u - section.lowFactor * section.s2 - section.stateFactor * section.s1) * section.inverseDenominator;
-            const auto v = g * hp;
-            const auto bp = section.s1 + v;
-            section.s1 = bp + v;
-            const auto w = g * bp;
-            const auto lp = section.s2 + w;
-            section.s2 = lp + w;
+            const auto [bp, lp] = integrateTwice (hp, g, section.s1, section.s2);
             u = lowpass ? lp : hp;
         }
 
         const auto hp = (u - r2 - resonantFactor * r1) * resonantInverseDenominator;
-        const auto v = g * hp;
-        const auto bp = r1 + v;
-        r1 = bp + v;
-        const auto w = g * bp;
-        const auto lp = r2 + w;
-        r2 = lp + w;
+        const auto [bp, lp] = integrateTwice (hp, g, r1, r2);
         out[j] = (hp - lp) * sign;
     }
 

@@ -52,6 +52,16 @@ void runStages (int poles, FilterBaseClass& left, FilterBaseClass& right, const 
         default: run.template operator()<12>(); break;
     }
 }
+
+/** The pair's inputs, soft-clipped, into `in`; the last of each channel is what its stages heard last. */
+void clipInputs (const PairSubSamples& s, std::array<StereoDouble, 8>& in, double& leftStageInput,
+                 double& rightStageInput) noexcept
+{
+    for (int j = 0; j < s.count; ++j)
+        in[(size_t) j] = quinticSoftClip (s.input (j));
+    leftStageInput = in[(size_t) s.count - 1].left();
+    rightStageInput = in[(size_t) s.count - 1].right();
+}
 } // namespace
 
 //==============================================================================
@@ -285,10 +295,7 @@ void MultiChebyshev::processPair (MultiChebyshev& l, MultiChebyshev& r, const Pa
     }
 
     std::array<StereoDouble, 8> in, out;
-    for (int j = 0; j < s.count; ++j)
-        in[(size_t) j] = quinticSoftClip (s.input (j));
-    l.stageInput = in[(size_t) s.count - 1].left();
-    r.stageInput = in[(size_t) s.count - 1].right();
+    clipInputs (s, in, l.stageInput, r.stageInput);
 
     const auto index = (size_t) l.current;
     runStages (4 + 2 * (int) (index % 5), *l.stages[index], *r.stages[index], in.data(), out.data(), s.count);
@@ -296,12 +303,8 @@ void MultiChebyshev::processPair (MultiChebyshev& l, MultiChebyshev& r, const Pa
     const auto gain = StereoDouble::of (l.variants.getGain(), r.variants.getGain());
     const auto outDrive = StereoDouble::of (l.outDrive, r.outDrive);
     const auto outGain = StereoDouble::of (l.outGain, r.outGain);
-    auto y = StereoDouble::zero();
-    for (int j = 0; j < s.count; ++j)
-    {
-        y = rationalSoftClip (out[(size_t) j] * gain * outDrive) * outGain;
-        s.write (j, y);
-    }
+    const auto y =
+        s.writeEach (out.data(), [=] (StereoDouble x) { return rationalSoftClip (x * gain * outDrive) * outGain; });
     *l.output = y.left();
     *r.output = y.right();
 }
@@ -316,10 +319,7 @@ void MultiDoubleChebyshev::processPair (MultiDoubleChebyshev& l, MultiDoubleCheb
     }
 
     std::array<StereoDouble, 8> in, low, high;
-    for (int j = 0; j < s.count; ++j)
-        in[(size_t) j] = quinticSoftClip (s.input (j));
-    l.stageInput = in[(size_t) s.count - 1].left();
-    r.stageInput = in[(size_t) s.count - 1].right();
+    clipInputs (s, in, l.stageInput, r.stageInput);
 
     // The two cascades do not hear each other, so each runs all the sub-samples in turn.
     const auto index = (size_t) l.current;

@@ -108,12 +108,8 @@ void MultiButterworth::processPair (MultiButterworth& l, MultiButterworth& r, co
     const auto gain = StereoDouble::of (l.variants.getGain(), r.variants.getGain());
     const auto outDrive = StereoDouble::of (l.outDrive, r.outDrive);
     const auto outGain = StereoDouble::of (l.outGain, r.outGain);
-    auto out = StereoDouble::zero();
-    for (int j = 0; j < s.count; ++j)
-    {
-        out = septicSoftClip (signal[(size_t) j] * gain * outDrive) * outGain;
-        s.write (j, out);
-    }
+    const auto out =
+        s.writeEach (signal.data(), [=] (StereoDouble x) { return septicSoftClip (x * gain * outDrive) * outGain; });
     *l.output = out.left();
     *r.output = out.right();
 }

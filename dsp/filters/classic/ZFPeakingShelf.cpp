@@ -1,4 +1,5 @@
 #include "dsp/filters/classic/ZFPeakingShelf.h"
+#include "dsp/blocks/zdf/TrapezoidalIntegrators.h"
 
 namespace
 {
@@ -14,12 +15,7 @@ SectionOutputs runSection (double x, double& s1, double& s2, double g, double st
                            double inverseDenominator) noexcept
 {
     const auto hp = (x - s2 - stateFactor * s1) * inverseDenominator;
-    const auto v = g * hp;
-    const auto bp = s1 + v;
-    s1 = bp + v;
-    const auto w = g * bp;
-    const auto lp = s2 + w;
-    s2 = lp + w;
+    const auto [bp, lp] = integrateTwice (hp, g, s1, s2);
     return { lp, bp, hp };
 }
 } // namespace
