@@ -93,30 +93,37 @@ QuadraticSaturationLanes lanesOf (const QuadraticSaturation& left, const Quadrat
 }
 } // namespace
 
-void Evil6ZFSK1PLP::processLanes (Evil6ZFSK1PLP& l, Evil6ZFSK1PLP& r, StereoDouble* signal, StereoDouble* written,
-                                  int count) noexcept
+template <typename Step>
+void SallenKeyOnePolePair::runLanes (SallenKeyOnePolePair& l, SallenKeyOnePolePair& r, StereoDouble* signal,
+                                     StereoDouble* written, int count, const Step& step) noexcept
 {
     if (count < 1)
         return;
 
     auto lanes = pairLanes (l, r);
-    auto& [g, p, a, b, n, s1, s2] = lanes;
-    const auto saturation = lanesOf (l.saturation, r.saturation);
-
     for (int j = 0; j < count; ++j)
-    {
-        const auto u = (signal[j] - p * s2 * a + p * s1 * b) * n;
-        const auto d1 = g * (u - s1) * a;
-        const auto y1 = saturation (s1 + d1);
-        s1 = y1 + d1;
-        const auto h = (y1 - s2) * a;
-        const auto d2 = g * h;
-        s2 = saturation (s2 + d2) + d2;
-        written[j] = h;
-        signal[j] = y1;
-    }
-
+        step (lanes, signal[j], written[j]);
     keepLanes (lanes, l, r, written[count - 1]);
+}
+
+void Evil6ZFSK1PLP::processLanes (Evil6ZFSK1PLP& l, Evil6ZFSK1PLP& r, StereoDouble* signal, StereoDouble* written,
+                                  int count) noexcept
+{
+    const auto saturation = lanesOf (l.saturation, r.saturation);
+    runLanes (l, r, signal, written, count,
+              [&saturation] (Lanes& lanes, StereoDouble& x, StereoDouble& second)
+              {
+                  auto& [g, p, a, b, n, s1, s2] = lanes;
+                  const auto u = (x - p * s2 * a + p * s1 * b) * n;
+                  const auto d1 = g * (u - s1) * a;
+                  const auto y1 = saturation (s1 + d1);
+                  s1 = y1 + d1;
+                  const auto h = (y1 - s2) * a;
+                  const auto d2 = g * h;
+                  s2 = saturation (s2 + d2) + d2;
+                  second = h;
+                  x = y1;
+              });
 }
 
 //==============================================================================
@@ -144,26 +151,20 @@ double Evil6ZFSK1PHP::process()
 void Evil6ZFSK1PHP::processLanes (Evil6ZFSK1PHP& l, Evil6ZFSK1PHP& r, StereoDouble* signal, StereoDouble* written,
                                   int count) noexcept
 {
-    if (count < 1)
-        return;
-
-    auto lanes = pairLanes (l, r);
-    auto& [g, p, a, b, n, s1, s2] = lanes;
     const auto saturation = lanesOf (l.saturation, r.saturation);
-
-    for (int j = 0; j < count; ++j)
-    {
-        const auto h1 = ((signal[j] + p * s2 * a - p * g * s1 * b) * n - s1) * a;
-        const auto d1 = g * h1;
-        s1 = saturation (s1 + d1) + d1;
-        const auto d2 = g * (h1 - (s2 + d1) * a);
-        const auto y2 = saturation (s2 + d2);
-        s2 = y2 + d2;
-        written[j] = y2;
-        signal[j] = h1;
-    }
-
-    keepLanes (lanes, l, r, written[count - 1]);
+    runLanes (l, r, signal, written, count,
+              [&saturation] (Lanes& lanes, StereoDouble& x, StereoDouble& second)
+              {
+                  auto& [g, p, a, b, n, s1, s2] = lanes;
+                  const auto h1 = ((x + p * s2 * a - p * g * s1 * b) * n - s1) * a;
+                  const auto d1 = g * h1;
+                  s1 = saturation (s1 + d1) + d1;
+                  const auto d2 = g * (h1 - (s2 + d1) * a);
+                  const auto y2 = saturation (s2 + d2);
+                  s2 = y2 + d2;
+                  second = y2;
+                  x = h1;
+              });
 }
 
 //==============================================================================

@@ -38,6 +38,11 @@ protected:
     /** Gives each pair its lane's states back, and its output its lane of `lastWritten`. */
     static void keepLanes (const Lanes& lanes, SallenKeyOnePolePair& left, SallenKeyOnePolePair& right,
                            StereoDouble lastWritten) noexcept;
+    /** Runs `count` sub-samples of two pairs in the lanes: `step (lanes, signal[j], written[j])` takes an input
+        from and gives an output to `signal[j]`, and writes the second output to `written[j]`. */
+    template <typename Step>
+    static void runLanes (SallenKeyOnePolePair& left, SallenKeyOnePolePair& right, StereoDouble* signal,
+                          StereoDouble* written, int count, const Step& step) noexcept;
 
 private:
     double outputCell = 0.0;
