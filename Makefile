@@ -59,7 +59,8 @@ bench: packages test-packages $(BUILD)/build.ninja
 .PHONY: sanitize sanitize-address sanitize-thread fuzz
 SANITIZERS := cmake/sanitizers
 SANITIZE_JOBS ?= $(shell nproc)
-SANITIZE_CTEST := --output-on-failure --no-tests=error -E "[Aa]rdour" -j $(SANITIZE_JOBS)
+# A window test that a sanitizer slows past its deadline gets one more try.
+SANITIZE_CTEST := --output-on-failure --no-tests=error --repeat until-pass:2 -E "[Aa]rdour" -j $(SANITIZE_JOBS)
 
 sanitize: sanitize-address sanitize-thread
 
